@@ -1,0 +1,14 @@
+#include "calculator/calculator.h"
+#include "console/console.h"
+#include "console/run.h"
+#include "platform/platform_factory.h"
+
+int main() {
+  std::unique_ptr<loadcoil::Platform> platform = loadcoil::openPlatform();
+  if (!platform) return 1;
+  loadcoil::Console console(*platform);
+  return loadcoil::runSession(console, [](loadcoil::Console& c) {
+    loadcoil::CalcValues values;
+    loadcoil::runCalculator(c, values);
+  });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace loadcoil {
+
+// The UTF-8 text of a code page 437 glyph; code 0 shows as a blank.
+std::string_view cp437ToUtf8(std::uint8_t glyph);
+
+// The code page 437 code of a Unicode character, if the code page has it.
+std::optional<std::uint8_t> unicodeToCp437(char32_t character);
+
+}  // namespace loadcoil
