@@ -1,7 +1,75 @@
-// Placeholder until implemented.
 #include "calculator/calculator.h"
 
+#include "calculator/antenna_pass.h"
+#include "calculator/coil_pass.h"
+#include "calculator/coil_sketch.h"
+#include "console/key_poll.h"
+#include "console/output.h"
+
 namespace loadcoil {
-void runCalculator(Console&, CalcValues&) {}
-void printBanner(Console&) {}
+
+namespace {
+
+enum class Step { freshStart, antenna, coil, menu, poll, goodbye };
+
+void printMenu(Console& console) {
+  endOfLine(console);
+  printStringItem(console, "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)");
+  endOfLine(console);
+}
+
+void printGoodbye(Console& console) {
+  endOfLine(console);
+  printStringItem(console, "und tsch\x81\xE1");
+  endOfLine(console);
+}
+
+// Polls until one of the four menu keys; every other key is ignored silently.
+Step pollMenu(Console& console, CalcValues& values) {
+  for (;;) {
+    values.menuKey = keyPoll(console);
+    if (stringEqual(values.menuKey, "a")) return Step::freshStart;
+    if (stringEqual(values.menuKey, "s")) return Step::coil;
+    if (stringEqual(values.menuKey, "n")) return Step::goodbye;
+    if (stringEqual(values.menuKey, "b")) {
+      drawCoilSketch(console, values);
+      return Step::menu;
+    }
+  }
+}
+
+}  // namespace
+
+void runCalculator(Console& console, CalcValues& values) {
+  Step step = Step::freshStart;
+  for (;;) {
+    switch (step) {
+      case Step::freshStart:
+        clearScreen(console);
+        printBanner(console);
+        step = Step::antenna;
+        break;
+      case Step::antenna:
+        antennaPass(console, values);
+        step = Step::coil;
+        break;
+      case Step::coil:
+        printInductanceLine(console, values);
+        coilPass(console, values);
+        step = Step::menu;
+        break;
+      case Step::menu:
+        printMenu(console);
+        step = Step::poll;
+        break;
+      case Step::poll:
+        step = pollMenu(console, values);
+        break;
+      case Step::goodbye:
+        printGoodbye(console);
+        return;
+    }
+  }
+}
+
 }  // namespace loadcoil
