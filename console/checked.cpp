@@ -1,8 +1,36 @@
-// Placeholder until implemented.
 #include "console/checked.h"
 
+#include <cmath>
+
+#include "console/error_stop.h"
+
 namespace loadcoil {
-void check(Console&, std::uint16_t) {}
-void checkedStore(Console&, Field& field, Real value, std::uint16_t) { field = static_cast<Field>(value.value); }
-Comparison checkedCompare(Console&, Real, Real, std::uint16_t) { return Comparison::equal; }
+
+void check(Console& console, std::uint16_t position) {
+  if (console.failure.number != failure::kNone) {
+    errorStop(console, console.failure.number, position);
+  }
+}
+
+void checkedStore(Console& console, Field& field, Real value, std::uint16_t position) {
+  console.failure.record(value.failure);
+  if (std::isnan(value.value)) console.failure.record(failure::kInvalid);
+  // One rounding to 24 bits; subnormal results are kept, and a finite value
+  // that rounds beyond the largest single is an overflow.
+  const Field rounded = static_cast<Field>(value.value);
+  if (std::isinf(rounded) && std::isfinite(value.value)) console.failure.record(failure::kOverflow);
+  field = rounded;
+  check(console, position);
+}
+
+Comparison checkedCompare(Console& console, Real a, Real b, std::uint16_t position) {
+  console.failure.record(a.failure);
+  console.failure.record(b.failure);
+  if (std::isnan(a.value) || std::isnan(b.value)) console.failure.record(failure::kInvalid);
+  check(console, position);
+  if (a.value < b.value) return Comparison::below;
+  if (a.value > b.value) return Comparison::above;
+  return Comparison::equal;
+}
+
 }  // namespace loadcoil

@@ -1,7 +1,27 @@
-// Placeholder until implemented.
 #include "console/number_item.h"
 
+#include "console/error_stop.h"
+#include "console/failure.h"
+#include "console/number_text.h"
+#include "console/output.h"
+
 namespace loadcoil {
-void printNumberItem7(Console&, Working) {}
-void printNumberItem15(Console&, Working) {}
+
+namespace {
+
+void printNumberItem(Console& console, Working v, int precision) {
+  const std::optional<std::string> text = numberText(v, precision);
+  if (!text) errorStop(console, failure::kOverflow, 0);
+  printStringItem(console, *text);
+}
+
+}  // namespace
+
+void printNumberItem7(Console& console, Working v) {
+  printNumberItem(console, v, 7);
+}
+void printNumberItem15(Console& console, Working v) {
+  printNumberItem(console, v, 15);
+}
+
 }  // namespace loadcoil
