@@ -26,6 +26,7 @@ VirtualPlatform& VirtualPlatform::idle() {
 void VirtualPlatform::update(const Screen& screen, const CursorView& cursor) {
   screen_ = screen;
   cursor_ = cursor;
+  ++updateCount_;
 }
 
 std::optional<KeyEvent> VirtualPlatform::pollKey() {

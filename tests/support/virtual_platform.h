@@ -37,6 +37,8 @@ class VirtualPlatform : public Platform {
   bool keysLeft() const { return !script_.empty(); }
   // The cursor as it stood each time a key was read by readKey.
   const std::vector<CursorView>& cursorsAtKeyReads() const { return cursorsAtKeyReads_; }
+  // How often the console has called update() so far.
+  int updateCount() const { return updateCount_; }
   // The 25 rows as UTF-8 with trailing blanks trimmed.
   std::vector<std::string> rows() const;
   std::string text() const;
@@ -49,6 +51,7 @@ class VirtualPlatform : public Platform {
   CursorView cursor_;
   bool finished_ = false;
   std::vector<CursorView> cursorsAtKeyReads_;
+  int updateCount_ = 0;
 };
 
 // Pads or cuts expected rows to 25, for comparing whole screens.
