@@ -115,10 +115,8 @@ TEST(NumberTextTest, FifteenDigitsReadBackCloseToTheValue) {
 }
 
 TEST(NumberTextTest, LeavesNoExceptionFlagsBehind) {
-  volatile Working three = 3;
-  const Working third = 1 / three;
   std::feclearexcept(FE_ALL_EXCEPT);
-  numberText(third, 15);
+  numberText(0.1L, 15);
   numberText(std::numeric_limits<Working>::max(), 7);
   numberText(std::numeric_limits<Working>::min(), 7);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
