@@ -1,7 +1,18 @@
-// Placeholder until implemented.
 #include "console/key_poll.h"
 
+#include <optional>
+
 namespace loadcoil {
-std::string keyPoll(Console&) { return {}; }
-bool stringEqual(std::string_view a, std::string_view b) { return a == b; }
+
+std::string keyPoll(Console& console) {
+  const std::optional<KeyEvent> key = console.platform.pollKey();
+  if (!key) return {};
+  if (key->character != 0) return std::string(1, static_cast<char>(key->character));
+  return std::string{'\0', static_cast<char>(key->scanCode)};
+}
+
+bool stringEqual(std::string_view a, std::string_view b) {
+  return a == b;
+}
+
 }  // namespace loadcoil
