@@ -1,0 +1,156 @@
+#include "platform/session_signals.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace loadcoil::session_signals {
+namespace {
+
+constexpr int kSessionSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+
+volatile sig_atomic_t endRequest = 0;
+volatile sig_atomic_t stopRequest = 0;
+volatile sig_atomic_t continued = 0;
+volatile sig_atomic_t resized = 0;
+
+sigset_t maskBefore;  // the mask while waiting: as it was before install()
+
+// Filled before the crash handlers are armed and only read by them.
+int crashFd = -1;
+termios crashModes;
+char crashBytes[256];
+std::size_t crashByteCount = 0;
+
+void noteSignal(int signal) {
+  switch (signal) {
+    case SIGTSTP:
+      stopRequest = 1;
+      break;
+    case SIGCONT:
+      continued = 1;
+      break;
+    case SIGWINCH:
+      resized = 1;
+      break;
+    default:
+      endRequest = signal;
+      break;
+  }
+}
+
+void restoreAndDie(int signal) {
+  tcsetattr(crashFd, TCSANOW, &crashModes);
+  ssize_t ignored = write(crashFd, crashBytes, crashByteCount);
+  (void)ignored;
+  raise(signal);  // the handler was reset on entry: this is the default action
+}
+
+bool isIgnored(int signal) {
+  struct sigaction current {};
+  sigaction(signal, nullptr, &current);
+  return current.sa_handler == SIG_IGN;
+}
+
+void setHandler(int signal, void (*handler)(int), int flags = 0) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+sigset_t sessionSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kSessionSignals) sigaddset(&set, signal);
+  return set;
+}
+
+bool take(volatile sig_atomic_t& flag) {
+  const bool was = flag != 0;
+  flag = 0;
+  return was;
+}
+
+}  // namespace
+
+void install() {
+  for (int signal : kSessionSignals) {
+    const bool keepIgnored = signal != SIGCONT && signal != SIGWINCH && isIgnored(signal);
+    if (!keepIgnored) setHandler(signal, noteSignal);
+  }
+  const sigset_t set = sessionSet();
+  sigprocmask(SIG_BLOCK, &set, &maskBefore);
+}
+
+void uninstall() {
+  for (int signal : kSessionSignals) {
+    if (!isIgnored(signal)) setHandler(signal, SIG_DFL);
+  }
+  sigprocmask(SIG_SETMASK, &maskBefore, nullptr);
+}
+
+Wait waitForInput(int fd, int timeoutMs) {
+  pollfd input{fd, POLLIN, 0};
+  timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+  const int ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &limit, &maskBefore);
+  if (ready > 0) return Wait::kReadable;
+  if (ready == 0) return Wait::kTimedOut;
+  return errno == EINTR ? Wait::kSignalled : Wait::kReadable;  // a read then shows the error
+}
+
+int takeEndRequest() {
+  const int signal = endRequest;
+  endRequest = 0;
+  return signal;
+}
+bool takeStopRequest() {
+  return take(stopRequest);
+}
+bool takeContinued() {
+  return take(continued);
+}
+bool takeResized() {
+  return take(resized);
+}
+
+void stopProcess() {
+  setHandler(SIGTSTP, SIG_DFL);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  raise(SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);  // the pending SIGTSTP stops us here
+  sigprocmask(SIG_BLOCK, &tstp, nullptr);
+  setHandler(SIGTSTP, noteSignal);
+}
+
+void endBy(int signal) {
+  setHandler(signal, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  raise(signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void armCrashRestore(int fd, const termios& modes, const std::string& resetBytes) {
+  crashFd = fd;
+  crashModes = modes;
+  crashByteCount = std::min(resetBytes.size(), sizeof crashBytes);
+  std::memcpy(crashBytes, resetBytes.data(), crashByteCount);
+  for (int signal : kCrashSignals) setHandler(signal, restoreAndDie, SA_RESETHAND | SA_NODEFER);
+}
+
+void disarmCrashRestore() {
+  for (int signal : kCrashSignals) setHandler(signal, SIG_DFL);
+}
+
+}  // namespace loadcoil::session_signals

@@ -1,0 +1,135 @@
+#include "platform/terminal_platform.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "console/run.h"
+#include "platform/fd_io.h"
+#include "platform/final_screen.h"
+#include "platform/session_signals.h"
+
+namespace loadcoil {
+namespace {
+
+using std::chrono::milliseconds;
+
+// How long the rest of an escape sequence may take before ESC counts as Esc.
+constexpr int kEscapeDelayMs = 25;
+// How long a poll of the menu may wait for a key before it reports none.
+constexpr int kPollWaitMs = 100;
+// Output is sent at most this often while the program writes without waiting.
+constexpr milliseconds kFlushInterval{30};
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform(std::unique_ptr<TerminalSession> session)
+    : session_(std::move(session)),
+      view_(session_->unicode()),
+      decoder_(KeySource::kTerminal, session_->unicode()) {}
+
+void TerminalPlatform::update(const Screen& screen, const CursorView& cursor) {
+  latest_ = screen;
+  cursor_ = cursor;
+  dirty_ = true;
+  if (Clock::now() - lastFlush_ >= kFlushInterval) flush();
+}
+
+std::optional<KeyEvent> TerminalPlatform::pollKey() {
+  if (!waitForKey(kPollWaitMs)) return std::nullopt;
+  return takeKey();
+}
+
+KeyEvent TerminalPlatform::readKey() {
+  waitForKey(-1);
+  return takeKey();
+}
+
+void TerminalPlatform::finish(const Screen& screen, const CursorView&) {
+  session_->restore();
+  writeAll(STDOUT_FILENO, finalScreenText(screen, session_->unicode()));
+  session_.reset();  // the signal handlers go, signals still pending arrive now
+  if (endSignal_ != 0) session_signals::endBy(endSignal_);
+}
+
+KeyEvent TerminalPlatform::takeKey() {
+  const KeyEvent key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+bool TerminalPlatform::waitForKey(int timeoutMs) {
+  flush();
+  const Clock::time_point deadline = Clock::now() + milliseconds(timeoutMs);
+  while (keys_.empty()) {
+    handleSignals();
+    int waitMs = timeoutMs;
+    if (decoder_.incomplete()) {
+      waitMs = kEscapeDelayMs;
+    } else if (timeoutMs >= 0) {
+      const auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return false;
+      waitMs = static_cast<int>(left);
+    }
+    switch (session_signals::waitForInput(STDIN_FILENO, waitMs)) {
+      case session_signals::Wait::kReadable:
+        readInput();
+        break;
+      case session_signals::Wait::kTimedOut:
+        if (decoder_.incomplete()) {
+          std::vector<KeyEvent> keys;
+          decoder_.timeout(keys);
+          keys_.insert(keys_.end(), keys.begin(), keys.end());
+        }
+        break;
+      case session_signals::Wait::kSignalled:
+        break;
+    }
+  }
+  return true;
+}
+
+void TerminalPlatform::handleSignals() {
+  if (const int signal = session_signals::takeEndRequest()) {
+    endSignal_ = signal;
+    throw RunEnded{};
+  }
+  bool redraw = false;
+  if (session_signals::takeStopRequest()) {
+    session_->suspend();
+    redraw = true;
+  }
+  if (session_signals::takeContinued()) {
+    session_->takeBack();
+    redraw = true;
+  }
+  if (session_signals::takeResized()) {
+    session_->followSize();
+    redraw = true;
+  }
+  if (redraw) {
+    view_.invalidate();
+    view_.show(latest_, cursor_);
+  }
+}
+
+void TerminalPlatform::readInput() {
+  unsigned char bytes[256];
+  const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  // End of file or an error such as EIO: the terminal is gone.
+  if (count <= 0) throw RunEnded{};
+  std::vector<KeyEvent> keys;
+  for (ssize_t i = 0; i < count; ++i) decoder_.feed(bytes[i], keys);
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+void TerminalPlatform::flush() {
+  if (!dirty_) return;
+  view_.show(latest_, cursor_);
+  dirty_ = false;
+  lastFlush_ = Clock::now();
+}
+
+}  // namespace loadcoil
