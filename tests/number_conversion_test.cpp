@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace loadcoil {
@@ -120,6 +121,11 @@ TEST(NumberConversionTest, LargestExponentsStayFinite) {
   const Working value = convertNumber("9.9E4931");
   EXPECT_TRUE(std::isfinite(value));
   EXPECT_NEAR(static_cast<double>(value / 1e4931L), 9.9, 1e-15);
+
+  // 1E39 converts; only the store into a float field overflows.
+  const Working big = convertNumber("1E39");
+  EXPECT_GT(big, std::numeric_limits<float>::max());
+  EXPECT_NEAR(static_cast<double>(big / 1e39L), 1.0, 1e-18);
 }
 
 }  // namespace
