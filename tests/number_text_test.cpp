@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "support/relative_error.h"
+
 namespace loadcoil {
 namespace {
 
@@ -97,7 +99,7 @@ TEST(NumberTextTest, TinyMagnitudesKeepSignificantDigits) {
     const std::string text = *numberText(v, 15);
     SCOPED_TRACE(text);
     ASSERT_NE(text[1], '0');
-    EXPECT_NEAR(std::strtold(text.c_str(), nullptr) / v, 1.0L, 1e-14L);
+    EXPECT_LE(testing::relativeError(std::strtold(text.c_str(), nullptr), v), 5e-15L);
   }
 }
 

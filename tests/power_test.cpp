@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "console/functions.h"
+#include "console/run.h"
+#include "support/relative_error.h"
+#include "support/virtual_platform.h"
+
+namespace loadcoil {
+namespace {
+
+constexpr Working kInf = std::numeric_limits<Working>::infinity();
+
+class PowerTest : public ::testing::Test {
+ protected:
+  testing::VirtualPlatform platform;
+  Console console{platform};
+
+  Real power(Working x, Working y) { return loadcoil::power(console, Real(x), Real(y), 622); }
+};
+
+TEST_F(PowerTest, TenToTheMinusSixIsOneMillionthRoundedOnce) {
+  const Real result = power(10, -6);
+  EXPECT_EQ(result.value, 1.0L / 1000000.0L);
+  EXPECT_FALSE(result.failed());
+}
+
+TEST_F(PowerTest, SquareIsTheSingleProduct) {
+  for (Working r : {-2.5L, -1e-3L, 0.1L, -3.3333333333333333333L, 1e2000L / 3}) {
+    EXPECT_EQ(power(r, 2).value, r * r) << static_cast<double>(r);
+  }
+}
+
+// Square and multiply from the top bit down: 5 is x^2, x^4, x^4 * x, and 6
+// is x^2, x^2 * x, (x^3)^2; each step rounds once.
+TEST_F(PowerTest, WholeExponentsSquareAndMultiplyInOrder) {
+  for (Working x : {1.1L, 0.7L, -1.3L, 3.14159L}) {
+    const Working x2 = x * x;
+    const Working x3 = x2 * x;
+    EXPECT_EQ(power(x, 5).value, (x2 * x2) * x);
+    EXPECT_EQ(power(x, 6).value, x3 * x3);
+    EXPECT_EQ(power(x, -6).value, 1 / (x3 * x3));
+    EXPECT_EQ(power(x, 1).value, x);
+  }
+  EXPECT_EQ(power(-2, 3).value, -8);
+  EXPECT_EQ(power(2, 65535).failure, failure::kOverflow);
+  EXPECT_EQ(power(2, -20000).failure, failure::kOverflow);
+}
+
+TEST_F(PowerTest, ZeroBaseAndZeroExponent) {
+  EXPECT_EQ(power(0, 0).value, 1);
+  EXPECT_EQ(power(-5, 0).value, 1);
+  EXPECT_EQ(power(kInf, 0).value, 1);
+  const Real minusZero = power(-0.0L, 2);
+  EXPECT_TRUE(minusZero.value == 0 && std::signbit(minusZero.value));
+  EXPECT_TRUE(std::signbit(power(-0.0L, 0.5L).value));
+  const Real reciprocal = power(0, -2);
+  EXPECT_TRUE(std::isnan(reciprocal.value));
+  EXPECT_FALSE(reciprocal.failed());
+}
+
+TEST_F(PowerTest, OtherExponentsGoThroughTheExponential) {
+  EXPECT_LE(testing::relativeError(power(2, 0.5L).value, std::sqrt(2.0L)), 4e-19L);
+  EXPECT_LE(testing::relativeError(power(10, 2.5L).value, std::pow(10.0L, 2.5L)), 1e-17L);
+  EXPECT_EQ(power(-1, 65536).value, 1);
+  EXPECT_EQ(power(-1, 65537).value, -1);
+  EXPECT_LE(testing::relativeError(power(-1.0001L, 100001).value, -std::pow(1.0001L, 100001.0L)),
+            1e-15L);
+  EXPECT_EQ(power(3, 65536).failure, failure::kInvalid);  // 2^103872
+  EXPECT_EQ(power(0.5L, 40000.5L).failure, failure::kInvalid);
+  EXPECT_EQ(power(2, 16384.5L).failure, failure::kOverflow);
+  EXPECT_EQ(power(kInf, 0.5L).failure, failure::kInvalid);
+}
+
+TEST_F(PowerTest, NegativeBaseWithAFractionStopsAtOnce) {
+  EXPECT_THROW(power(-2, 0.5L), RunEnded);
+  EXPECT_EQ(platform.rows()[1], "Error 5 at pgm-ctr: 622");
+}
+
+TEST_F(PowerTest, FailedOperandsPassThroughWithoutAStop) {
+  const Real failedBase = loadcoil::power(console, Real(-1) / Real(0), Real(0.5), 645);
+  EXPECT_EQ(failedBase.failure, failure::kDivisionByZero);
+  const Real failedExponent = loadcoil::power(console, Real(-2), Real(0) * Real(kInf), 645);
+  EXPECT_EQ(failedExponent.failure, failure::kInvalid);
+}
+
+}  // namespace
+}  // namespace loadcoil
