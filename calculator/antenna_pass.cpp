@@ -26,16 +26,16 @@ void askCrossSection(Console& console, CalcValues& v) {
 // antenna is longer than a quarter wave.
 bool askAntenna(Console& console, CalcValues& v) {
   endOfLine(console);
-  checkedStore(console, v.antennaLength,
-               promptedNumberInput(console, "Antennenl\x84nge (m)     "), 150);
+  checkedStore(console, v.antennaLength, promptedNumberInput(console, "Antennenl\x84nge (m)     "),
+               150);
   checkedStore(console, v.wireDiameter, promptedNumberInput(console, "Drahtdurchmesser (mm) "),
                172);
   if (checkedCompare(console, v.wireDiameter, 0, 186) == Comparison::equal) {
     askCrossSection(console, v);
   }
   checkedStore(console, v.frequency, promptedNumberInput(console, "Frequenz (MHz)        "), 216);
-  checkedStore(console, v.cableImpedance,
-               promptedNumberInput(console, "Impedanz Kabel (\xEA)    "), 238);
+  checkedStore(console, v.cableImpedance, promptedNumberInput(console, "Impedanz Kabel (\xEA)    "),
+               238);
 
   checkedStore(console, v.wavelength, Real(300) / v.frequency, 256);
   checkedStore(console, v.electricalLength, Real(360) * (Real(v.antennaLength) / v.wavelength),
@@ -52,8 +52,7 @@ void antennaPass(Console& console, CalcValues& v) {
     endOfLine(console);
   }
   checkedStore(console, v.slenderness, (Real(v.antennaLength) / v.wireDiameter) * 1000, 345);
-  checkedStore(console, v.antennaImpedance, ln(Real(v.slenderness) * kSlendernessFactor) * 60,
-               372);
+  checkedStore(console, v.antennaImpedance, ln(Real(v.slenderness) * kSlendernessFactor) * 60, 372);
   checkedStore(console, v.loadingReactance,
                Real(v.antennaImpedance) / tan((Real(kPi) * v.electricalLength) / 180), 404);
   checkedStore(console, v.inductance, Real(v.loadingReactance) / ((Real(kPi) * 2) * v.frequency),

@@ -23,7 +23,8 @@ bool isMiddleRow(Console& console, const CalcValues& v, Field row, std::uint16_t
 
 void drawFeedRow(Console& console, const CalcValues& v) {
   printStringItem(console, " TX\xC4\xC4\xC4");
-  countedLoop(console, v.tapTurns, 1068, 1113, [&](Field) { printStringItem(console, kHorizontal); });
+  countedLoop(console, v.tapTurns, 1068, 1113,
+              [&](Field) { printStringItem(console, kHorizontal); });
   printStringItem(console, kCorner);
   endOfLine(console);
 }

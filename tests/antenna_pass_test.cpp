@@ -8,8 +8,7 @@ namespace {
 TEST(AntennaPassTest, WorkedExamplesGiveTheTabulatedFields) {
   struct Case {
     const char* keys;
-    float wavelength, electricalLength, slenderness, antennaImpedance, loadingReactance,
-        inductance;
+    float wavelength, electricalLength, slenderness, antennaImpedance, loadingReactance, inductance;
   };
   const Case cases[] = {
       {"10\r2\r3.6\r50\r", 83.33334f, 43.2f, 5000.0f, 519.4173f, 553.1214f, 24.45328f},

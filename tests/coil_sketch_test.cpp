@@ -1,8 +1,9 @@
+#include "calculator/coil_sketch.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calculator/coil_sketch.h"
 #include "calculator/counted_loop.h"
 #include "console/console.h"
 #include "support/dialogue.h"
@@ -32,9 +33,15 @@ std::vector<std::string> sketchOf(const Coil& coil) {
   return platform.rows();
 }
 
-std::string feedRow(int tap) { return " TX───" + repeated(tap, "─") + "┐"; }
-std::string barRow(int turns) { return "       " + repeated(turns, "│"); }
-std::string middleRow(int turns) { return "  Masse" + repeated(turns, "│") + "Ant. 10 m"; }
+std::string feedRow(int tap) {
+  return " TX───" + repeated(tap, "─") + "┐";
+}
+std::string barRow(int turns) {
+  return "       " + repeated(turns, "│");
+}
+std::string middleRow(int turns) {
+  return "  Masse" + repeated(turns, "│") + "Ant. 10 m";
+}
 std::string footer(const char* turns, const char* tap) {
   return std::string("          Windungen = ") + turns + "      Speisepunkt = " + tap;
 }
@@ -101,7 +108,13 @@ TEST(CountedLoopTest, MakesFloorOfTheLimitPassesAndStopsWhereTheCounterCannotAdv
     long passes;
   };
   const Case cases[] = {
-      {0, 0}, {-2, 0}, {0.5f, 0}, {1, 1}, {3.7f, 3}, {16777215, 16777215}, {16777216, 16777216},
+      {0, 0},
+      {-2, 0},
+      {0.5f, 0},
+      {1, 1},
+      {3.7f, 3},
+      {16777215, 16777215},
+      {16777216, 16777216},
       {3e7f, 16777216},
   };
   VirtualPlatform platform;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "support/dialogue.h"
+
+#include <gtest/gtest.h>
 
 namespace loadcoil::testing {
 namespace {
@@ -75,7 +75,7 @@ TEST(DialogueTest, SecondSketchShowsTheNewCoilWithTheSameAntennaLength) {
   Dialogue dialogue(std::string(kExampleOne) + "bs8\r4\rb");
   dialogue.run();
   const std::vector<std::string> rows = dialogue.rows();
-  EXPECT_EQ(rows[8], "          Windungen =  39      Speisepunkt =  12");
+  EXPECT_EQ(rows[7], "          Windungen =  39      Speisepunkt =  12");
   EXPECT_NE(rows[3].find("Ant. 10 m"), std::string::npos) << rows[3];  // 4 rows, label in row 2
 }
 

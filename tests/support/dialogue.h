@@ -30,6 +30,9 @@ struct Dialogue {
 };
 
 // Expected screens are compared whole: 25 rows, trailing blanks trimmed.
-inline std::string screen(const std::vector<std::string>& rows) { return joinRows(rows); }
+inline std::string screen(std::vector<std::string> rows) {
+  for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+  return joinRows(rows);
+}
 
 }  // namespace loadcoil::testing
