@@ -50,7 +50,10 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& error) {
     return nullptr;
   }
   const char* term = std::getenv("TERM");
-  const std::string termName = term && *term ? term : "(not set)";
+  if (term == nullptr || *term == '\0') {
+    error = "TERM is not set, so the terminal cannot be used";
+    return nullptr;
+  }
   session_signals::install();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr || !hasCapability("cup")) {
@@ -60,7 +63,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& error) {
     }
     tcsetattr(STDIN_FILENO, TCSADRAIN, &modesBefore);
     session_signals::uninstall();
-    error = "no usable description of the terminal type " + termName;
+    error = std::string("no usable terminal description for TERM=") + term;
     return nullptr;
   }
   setModes();
