@@ -62,7 +62,8 @@ Decimal rounded(Decimal all, int precision) {
     if (i >= 0) {
       ++digits[i];
     } else {
-      digits = "1" + std::string(precision - 1, '0');
+      digits = std::string(precision, '0');
+      digits[0] = '1';
       ++exponent;
     }
   }
@@ -72,7 +73,7 @@ Decimal rounded(Decimal all, int precision) {
 
 std::string scientific(const Decimal& d) {
   std::string text(1, d.digits[0]);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) text += '.' + d.digits.substr(1);
   const int power = d.exponent - 1;
   text += power >= 0 ? "E+" : "E-";
   return text + std::to_string(power >= 0 ? power : -power);
@@ -89,7 +90,7 @@ std::string layout(const Decimal& d, int precision) {
   }
   if (n - e > precision) return scientific(d);
   if (e >= 1) return d.digits.substr(0, e) + "." + d.digits.substr(e);
-  return "." + std::string(-e, '0') + d.digits;
+  return '.' + std::string(-e, '0') + d.digits;
 }
 
 std::optional<std::string> composedText(Working v, int precision) {
