@@ -9,18 +9,14 @@
 #include "console/number_input.h"
 #include "console/output.h"
 #include "console/run.h"
+#include "support/screen_lines.h"
 #include "support/virtual_platform.h"
 
 namespace loadcoil {
 namespace {
 
-using Lines = std::map<int, std::string>;
-
-std::string screenWith(const Lines& lines) {
-  std::vector<std::string> rows(Screen::kHeight);
-  for (const auto& [line, text] : lines) rows[line - 1] = text;
-  return testing::joinRows(rows);
-}
+using testing::Lines;
+using testing::screenWith;
 
 constexpr KeyEvent kLeft{0, scan::kLeft};
 constexpr KeyEvent kUp{0, scan::kUp};

@@ -5,19 +5,14 @@
 #include <map>
 #include <string>
 
+#include "support/screen_lines.h"
 #include "support/virtual_platform.h"
 
 namespace loadcoil {
 namespace {
 
-using Lines = std::map<int, std::string>;
-
-// The whole screen as the platform shows it, with the given lines filled in.
-std::string screenWith(const Lines& lines) {
-  std::vector<std::string> rows(Screen::kHeight);
-  for (const auto& [line, text] : lines) rows[line - 1] = text;
-  return testing::joinRows(rows);
-}
+using testing::Lines;
+using testing::screenWith;
 
 std::string label(int line) {
   return "L" + std::to_string(line);
