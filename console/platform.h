@@ -31,7 +31,8 @@ class Platform {
 
   // Called after every console operation that changed the cells or the
   // cursor. The platform may defer showing it, but must show the latest state
-  // before it waits for a key and in finish().
+  // before it waits for a key and in finish(). The screen is the console's
+  // own and stays alive until finish(), so a platform may keep a reference.
   virtual void update(const Screen& screen, const CursorView& cursor) = 0;
 
   // A waiting key, taken so it is not seen again, or nothing. It never echoes;

@@ -30,7 +30,7 @@ TerminalPlatform::TerminalPlatform(std::unique_ptr<TerminalSession> session)
       decoder_(KeySource::kTerminal, session_->unicode()) {}
 
 void TerminalPlatform::update(const Screen& screen, const CursorView& cursor) {
-  latest_ = screen;
+  latest_ = &screen;
   cursor_ = cursor;
   dirty_ = true;
   if (Clock::now() - lastFlush_ >= kFlushInterval) flush();
@@ -108,9 +108,9 @@ void TerminalPlatform::handleSignals() {
     session_->followSize();
     redraw = true;
   }
-  if (redraw) {
+  if (redraw && latest_ != nullptr) {
     view_.invalidate();
-    view_.show(latest_, cursor_);
+    view_.show(*latest_, cursor_);
   }
 }
 
@@ -127,7 +127,7 @@ void TerminalPlatform::readInput() {
 
 void TerminalPlatform::flush() {
   if (!dirty_) return;
-  view_.show(latest_, cursor_);
+  view_.show(*latest_, cursor_);
   dirty_ = false;
   lastFlush_ = Clock::now();
 }

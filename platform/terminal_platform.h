@@ -41,7 +41,7 @@ class TerminalPlatform : public Platform {
   TerminalView view_;
   KeyDecoder decoder_;
   std::deque<KeyEvent> keys_;
-  Screen latest_;
+  const Screen* latest_ = nullptr;  // the console's cells, alive for the run
   CursorView cursor_;
   bool dirty_ = false;
   Clock::time_point lastFlush_{};
