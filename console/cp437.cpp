@@ -83,6 +83,10 @@ ReverseTable buildReverseTable() {
 
 }  // namespace
 
+char32_t cp437ToUnicode(std::uint8_t glyph) {
+  return kGlyphs[glyph];
+}
+
 std::string_view cp437ToUtf8(std::uint8_t glyph) {
   static const std::array<std::string, 256> utf8 = [] {
     std::array<std::string, 256> texts;

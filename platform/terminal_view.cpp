@@ -16,17 +16,6 @@ namespace {
 // clear screen, so a terminal of 24 lines shows the whole dialogue.
 constexpr int kLinesNeeded = Screen::kHeight - 1;
 
-wchar_t firstCharacter(std::string_view utf8) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
-  if (utf8.empty()) return L' ';
-  if (byte(0) < 0x80) return byte(0);
-  if (byte(0) < 0xe0 && utf8.size() >= 2) return ((byte(0) & 0x1f) << 6) | (byte(1) & 0x3f);
-  if (byte(0) < 0xf0 && utf8.size() >= 3) {
-    return ((byte(0) & 0x0f) << 12) | ((byte(1) & 0x3f) << 6) | (byte(2) & 0x3f);
-  }
-  return L'?';
-}
-
 // The PC colour attribute as terminal attributes: a light background is
 // reverse video, the bright bit bold, the top bit blink; 7 is normal.
 attr_t attributesOf(std::uint8_t attribute) {
@@ -50,7 +39,7 @@ bool sameLine(const Screen& a, const Screen& b, int line) {
 
 TerminalView::TerminalView(bool unicode) : unicode_(unicode) {
   for (int code = 0; code < 256; ++code) {
-    glyphs_[code] = firstCharacter(cp437ToUtf8(static_cast<std::uint8_t>(code)));
+    glyphs_[code] = static_cast<wchar_t>(cp437ToUnicode(static_cast<std::uint8_t>(code)));
   }
 }
 
