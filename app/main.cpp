@@ -1,6 +1,6 @@
 #include "calculator/calculator.h"
-#include "console/console.h"
-#include "console/run.h"
+#include "console/session/console.h"
+#include "console/session/run.h"
 #include "platform/platform_factory.h"
 
 int main() {

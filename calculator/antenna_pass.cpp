@@ -1,11 +1,11 @@
 #include "calculator/antenna_pass.h"
 
 #include "calculator/constants.h"
-#include "console/checked.h"
-#include "console/functions.h"
-#include "console/number_input.h"
-#include "console/number_item.h"
-#include "console/output.h"
+#include "console/session/checked.h"
+#include "console/arithmetic/functions.h"
+#include "console/keyboard/number_input.h"
+#include "console/session/number_item.h"
+#include "console/screen/output.h"
 
 namespace loadcoil {
 
@@ -16,9 +16,9 @@ using constant::kSlendernessFactor;
 
 // A wire diameter of 0 is derived from the cross-section instead.
 void askCrossSection(Console& console, CalcValues& v) {
-  checkedStore(console, v.wireCrossSection, promptedNumberInput(console, "Drahtquerschnitt(mm^2)"),
+  checkedStore(console, v.wireCrossSection, promptedNumberInput(console, console.platform, "Drahtquerschnitt(mm^2)"),
                977);
-  const Real diameter = sqrt(console, (Real(4) * v.wireCrossSection) / kPi, 996);
+  const Real diameter = sqrt((Real(4) * v.wireCrossSection) / kPi, 996);
   checkedStore(console, v.wireDiameter, diameter, 1004);
 }
 
@@ -26,15 +26,15 @@ void askCrossSection(Console& console, CalcValues& v) {
 // antenna is longer than a quarter wave.
 bool askAntenna(Console& console, CalcValues& v) {
   endOfLine(console);
-  checkedStore(console, v.antennaLength, promptedNumberInput(console, "Antennenl\x84nge (m)     "),
+  checkedStore(console, v.antennaLength, promptedNumberInput(console, console.platform, "Antennenl\x84nge (m)     "),
                150);
-  checkedStore(console, v.wireDiameter, promptedNumberInput(console, "Drahtdurchmesser (mm) "),
+  checkedStore(console, v.wireDiameter, promptedNumberInput(console, console.platform, "Drahtdurchmesser (mm) "),
                172);
   if (checkedCompare(console, v.wireDiameter, 0, 186) == Comparison::equal) {
     askCrossSection(console, v);
   }
-  checkedStore(console, v.frequency, promptedNumberInput(console, "Frequenz (MHz)        "), 216);
-  checkedStore(console, v.cableImpedance, promptedNumberInput(console, "Impedanz Kabel (\xEA)    "),
+  checkedStore(console, v.frequency, promptedNumberInput(console, console.platform, "Frequenz (MHz)        "), 216);
+  checkedStore(console, v.cableImpedance, promptedNumberInput(console, console.platform, "Impedanz Kabel (\xEA)    "),
                238);
 
   checkedStore(console, v.wavelength, Real(300) / v.frequency, 256);

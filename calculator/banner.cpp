@@ -2,7 +2,7 @@
 
 #include "calculator/calculator.h"
 #include "calculator/texts.h"
-#include "console/output.h"
+#include "console/screen/output.h"
 
 namespace loadcoil {
 

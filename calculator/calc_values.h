@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/working_format.h"
+#include "console/arithmetic/working_format.h"
 
 namespace loadcoil {
 

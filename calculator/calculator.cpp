@@ -3,8 +3,8 @@
 #include "calculator/antenna_pass.h"
 #include "calculator/coil_pass.h"
 #include "calculator/coil_sketch.h"
-#include "console/key_poll.h"
-#include "console/output.h"
+#include "console/keyboard/key_poll.h"
+#include "console/screen/output.h"
 
 namespace loadcoil {
 
@@ -27,7 +27,7 @@ void printGoodbye(Console& console) {
 // Polls until one of the four menu keys; every other key is ignored silently.
 Step pollMenu(Console& console, CalcValues& values) {
   for (;;) {
-    values.menuKey = keyPoll(console);
+    values.menuKey = keyPoll(console.platform);
     if (stringEqual(values.menuKey, "a")) return Step::freshStart;
     if (stringEqual(values.menuKey, "s")) return Step::coil;
     if (stringEqual(values.menuKey, "n")) return Step::goodbye;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculator/calc_values.h"
-#include "console/console.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 

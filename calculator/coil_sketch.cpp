@@ -2,10 +2,10 @@
 
 #include "calculator/counted_loop.h"
 #include "calculator/texts.h"
-#include "console/checked.h"
-#include "console/functions.h"
-#include "console/number_item.h"
-#include "console/output.h"
+#include "console/session/checked.h"
+#include "console/arithmetic/functions.h"
+#include "console/session/number_item.h"
+#include "console/screen/output.h"
 
 namespace loadcoil {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/working_format.h"
+#include "console/arithmetic/working_format.h"
 
 namespace loadcoil::constant {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "console/checked.h"
-#include "console/console.h"
-#include "console/working_format.h"
+#include "console/session/checked.h"
+#include "console/session/console.h"
+#include "console/arithmetic/working_format.h"
 
 namespace loadcoil {
 

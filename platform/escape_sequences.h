@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/key_event.h"
+#include "console/keyboard/key_event.h"
 
 namespace loadcoil {
 

@@ -1,6 +1,6 @@
 #include "platform/final_screen.h"
 
-#include "console/cp437.h"
+#include "console/screen/cp437.h"
 #include "platform/cp437_fallback.h"
 
 namespace loadcoil {

@@ -1,6 +1,6 @@
 #include "platform/key_decoder.h"
 
-#include "console/cp437.h"
+#include "console/screen/cp437.h"
 #include "platform/escape_sequences.h"
 #include "platform/pc_keys.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/key_event.h"
+#include "console/keyboard/key_event.h"
 
 namespace loadcoil {
 

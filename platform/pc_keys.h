@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/key_event.h"
+#include "console/keyboard/key_event.h"
 
 namespace loadcoil {
 

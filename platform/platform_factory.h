@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "console/platform.h"
+#include "console/session/platform.h"
 
 namespace loadcoil {
 

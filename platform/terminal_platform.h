@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "console/platform.h"
+#include "console/session/platform.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_view.h"

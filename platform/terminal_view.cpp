@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/cp437.h"
+#include "console/screen/cp437.h"
 #include "platform/cp437_fallback.h"
 
 namespace loadcoil {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "console/platform.h"
-#include "console/screen.h"
+#include "console/session/platform.h"
+#include "console/screen/screen.h"
 
 namespace loadcoil {
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "console/run.h"
+#include "console/session/run.h"
 #include "platform/fd_io.h"
 #include "platform/final_screen.h"
 

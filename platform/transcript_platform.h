@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "console/platform.h"
+#include "console/session/platform.h"
 #include "platform/key_decoder.h"
 
 namespace loadcoil {

@@ -1,12 +1,13 @@
-#include "console/checked.h"
+#include "console/session/checked.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "console/run.h"
+#include "console/session/run.h"
 #include "support/virtual_platform.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calculator/counted_loop.h"
-#include "console/console.h"
+#include "console/session/console.h"
 #include "support/dialogue.h"
 
 namespace loadcoil::testing {

@@ -1,12 +1,12 @@
-#include "console/cp437.h"
+#include "console/screen/cp437.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "console/screen.h"
-#include "console/screen_text.h"
+#include "console/screen/screen.h"
+#include "console/screen/screen_text.h"
 
 namespace loadcoil {
 namespace {

@@ -1,10 +1,11 @@
-#include "console/error_stop.h"
+#include "console/session/error_stop.h"
 
 #include <gtest/gtest.h>
 
-#include "console/output.h"
-#include "console/run.h"
+#include "console/screen/output.h"
+#include "console/session/run.h"
 #include "support/virtual_platform.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {

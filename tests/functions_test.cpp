@@ -1,13 +1,15 @@
-#include "console/functions.h"
+#include "console/arithmetic/functions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "console/run.h"
+#include "console/session/checked.h"
+#include "console/session/run.h"
 #include "support/relative_error.h"
 #include "support/virtual_platform.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {
@@ -80,19 +82,25 @@ class SqrtTest : public ::testing::Test {
 };
 
 TEST_F(SqrtTest, RootRoundedOnce) {
-  EXPECT_EQ(sqrt(console, Real(4), 675).value, 2);
-  EXPECT_EQ(sqrt(console, Real(2), 675).value, std::sqrt(2.0L));
-  EXPECT_EQ(sqrt(console, Real(kInf), 675).value, kInf);
-  const Real minusZero = sqrt(console, Real(-0.0), 675);
+  EXPECT_EQ(sqrt(Real(4), 675).value, 2);
+  EXPECT_EQ(sqrt(Real(2), 675).value, std::sqrt(2.0L));
+  EXPECT_EQ(sqrt(Real(kInf), 675).value, kInf);
+  const Real minusZero = sqrt(Real(-0.0), 675);
   EXPECT_TRUE(minusZero.value == 0 && std::signbit(minusZero.value));
   EXPECT_FALSE(minusZero.failed());
 }
 
-TEST_F(SqrtTest, BelowZeroStopsAtOnce) {
+// The stop travels with the value; the check that receives it prints the
+// sqrt's own position, not its own.
+TEST_F(SqrtTest, BelowZeroStopsAtItsOwnPosition) {
   for (Working x : {-1e-4000L, -kInf}) {
+    const Real result = sqrt(Real(x), 719);
+    EXPECT_EQ(result.failure, failure::kInvalid);
+    EXPECT_EQ(result.stopPosition, 719);
     testing::VirtualPlatform stopped;
     Console c(stopped);
-    EXPECT_THROW(sqrt(c, Real(x), 719), RunEnded);
+    Field field = 0;
+    EXPECT_THROW(checkedStore(c, field, result, 732), RunEnded);
     EXPECT_EQ(stopped.rows()[1], "Error 5 at pgm-ctr: 719");
   }
 }
@@ -100,7 +108,7 @@ TEST_F(SqrtTest, BelowZeroStopsAtOnce) {
 // After a failed division sqrt sees no value below zero: the failure goes on
 // to the next check.
 TEST_F(SqrtTest, FailedValuePassesThroughWithoutAStop) {
-  const Real result = sqrt(console, Real(-1) / Real(0), 675);
+  const Real result = sqrt(Real(-1) / Real(0), 675);
   EXPECT_EQ(result.failure, failure::kDivisionByZero);
   EXPECT_TRUE(std::isnan(result.value));
 }

@@ -1,9 +1,10 @@
-#include "console/key_poll.h"
+#include "console/keyboard/key_poll.h"
 
 #include <gtest/gtest.h>
 
-#include "console/output.h"
+#include "console/screen/output.h"
 #include "support/virtual_platform.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {
@@ -15,10 +16,10 @@ TEST(KeyPollTest, KeyStringsForNoKeyACharacterAndAKeyWithout) {
   Console console(platform);
   clearScreen(console);
   platform.idle().type("A").key({0, scan::kF1}).type("\x84");
-  EXPECT_EQ(keyPoll(console), "");
-  EXPECT_EQ(keyPoll(console), "A");
-  EXPECT_EQ(keyPoll(console), "\0\x3b"s);
-  EXPECT_EQ(keyPoll(console), "\x84");
+  EXPECT_EQ(keyPoll(console.platform), "");
+  EXPECT_EQ(keyPoll(console.platform), "A");
+  EXPECT_EQ(keyPoll(console.platform), "\0\x3b"s);
+  EXPECT_EQ(keyPoll(console.platform), "\x84");
   // Nothing echoed, the cursor still hidden.
   EXPECT_EQ(platform.text(), testing::joinRows({}));
   EXPECT_FALSE(platform.cursor().visible);

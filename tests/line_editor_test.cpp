@@ -1,16 +1,17 @@
-#include "console/line_editor.h"
+#include "console/keyboard/line_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "console/key_poll.h"
-#include "console/number_input.h"
-#include "console/output.h"
-#include "console/run.h"
+#include "console/keyboard/key_poll.h"
+#include "console/keyboard/number_input.h"
+#include "console/screen/output.h"
+#include "console/session/run.h"
 #include "support/screen_lines.h"
 #include "support/virtual_platform.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {
@@ -43,7 +44,7 @@ class LineEditorTest : public ::testing::Test {
 
 TEST_F(LineEditorTest, PromptQuestionMarkEchoAndLineEnd) {
   platform.type("10\r");
-  EXPECT_EQ(promptedNumberInput(console, kLengthPrompt), 10);
+  EXPECT_EQ(promptedNumberInput(console, console.platform, kLengthPrompt), 10);
   EXPECT_EQ(platform.cursorsAtKeyReads().front(), (CursorView{1, 25, true, 0x0607}));
   EXPECT_EQ(platform.text(), screenWith({{1, "Antennenlänge (m)     ? 10"}}));
   expectPosition(2, 1);
@@ -52,35 +53,35 @@ TEST_F(LineEditorTest, PromptQuestionMarkEchoAndLineEnd) {
 
 TEST_F(LineEditorTest, EnterOnAnEmptyLineGivesZero) {
   platform.type("\r");
-  EXPECT_EQ(promptedNumberInput(console, kLengthPrompt), 0);
+  EXPECT_EQ(promptedNumberInput(console, console.platform, kLengthPrompt), 0);
   EXPECT_EQ(platform.text(), screenWith({{1, "Antennenlänge (m)     ?"}}));
 }
 
 TEST_F(LineEditorTest, APromptGetsNoLineFitAndWraps) {
   moveTo(3, 70);
   platform.type("1\r");
-  promptedNumberInput(console, kLengthPrompt);
+  promptedNumberInput(console, console.platform, kLengthPrompt);
   EXPECT_EQ(platform.text(),
             screenWith({{3, std::string(69, ' ') + "Antennenlän"}, {4, "ge (m)     ? 1"}}));
 }
 
 TEST_F(LineEditorTest, AKeyWithoutACharacterIsStoredAsZeroAndShowsEmpty) {
   platform.type("12").key(kUp).type("3\r");
-  EXPECT_EQ(editLine(console), std::string("12\0"
+  EXPECT_EQ(editLine(console, console.platform), std::string("12\0"
                                            "3",
                                            4));
   EXPECT_EQ(console.screen.at(1, 3).glyph, 0);
   EXPECT_EQ(platform.text(), screenWith({{1, "12 3"}}));
 
   platform.type("12").key(kUp).type("3\r");
-  EXPECT_EQ(promptedNumberInput(console, ""), 12);
+  EXPECT_EQ(promptedNumberInput(console, console.platform, ""), 12);
 }
 
 TEST_F(LineEditorTest, ControlCharactersAreStoredAndShownAsGlyphs) {
   platform.type(
       "1\t\x03"
       "2\r");
-  EXPECT_EQ(editLine(console),
+  EXPECT_EQ(editLine(console, console.platform),
             "1\t\x03"
             "2");
   EXPECT_EQ(platform.text(), screenWith({{1, "1○♥2"}}));
@@ -88,7 +89,7 @@ TEST_F(LineEditorTest, ControlCharactersAreStoredAndShownAsGlyphs) {
 
 TEST_F(LineEditorTest, The256thCharacterIsNeitherTakenNorShown) {
   platform.type(std::string(256, 'x') + "\r");
-  EXPECT_EQ(editLine(console), std::string(255, 'x'));
+  EXPECT_EQ(editLine(console, console.platform), std::string(255, 'x'));
   const std::string full(80, 'x');
   EXPECT_EQ(platform.text(),
             screenWith({{1, full}, {2, full}, {3, full}, {4, std::string(15, 'x')}}));
@@ -97,13 +98,13 @@ TEST_F(LineEditorTest, The256thCharacterIsNeitherTakenNorShown) {
   // A full line still takes Backspace, and then one more character.
   clearScreen(console);
   platform.type(std::string(256, 'x') + "\b" + "yz\r");
-  EXPECT_EQ(editLine(console), std::string(254, 'x') + "y");
+  EXPECT_EQ(editLine(console, console.platform), std::string(254, 'x') + "y");
 }
 
 TEST_F(LineEditorTest, EscAfterTwoDigitsLeavesTheCursorRightAfterThePrompt) {
   platform.type("12\x1b");
   platform.type("\r");
-  EXPECT_EQ(promptedNumberInput(console, kLengthPrompt), 0);
+  EXPECT_EQ(promptedNumberInput(console, console.platform, kLengthPrompt), 0);
   EXPECT_EQ(cursorAtLastKey(), (CursorView{1, 25, true, 0x0607}));
   EXPECT_EQ(platform.text(), screenWith({{1, "Antennenlänge (m)     ?"}}));
 }
@@ -111,7 +112,7 @@ TEST_F(LineEditorTest, EscAfterTwoDigitsLeavesTheCursorRightAfterThePrompt) {
 TEST_F(LineEditorTest, EraseKeysOnAnEmptyLineChangeNothing) {
   moveTo(2, 5);
   platform.type("\b\x1b").key(kLeft).type("\r");
-  EXPECT_EQ(editLine(console), "");
+  EXPECT_EQ(editLine(console, console.platform), "");
   for (const CursorView& cursor : platform.cursorsAtKeyReads()) {
     EXPECT_EQ(cursor, (CursorView{2, 5, true, 0x0607}));
   }
@@ -121,7 +122,7 @@ TEST_F(LineEditorTest, EraseKeysOnAnEmptyLineChangeNothing) {
 TEST_F(LineEditorTest, BackspaceAndLeftEraseAcrossAWrappedLine) {
   moveTo(5, 79);
   platform.type("abc\b").key(kLeft).type("Z\r");
-  EXPECT_EQ(editLine(console), "aZ");
+  EXPECT_EQ(editLine(console, console.platform), "aZ");
   EXPECT_EQ(platform.text(), screenWith({{5, std::string(78, ' ') + "aZ"}}));
   expectPosition(6, 1);
   // Backspace left the cursor where c was, the Left arrow where b was.
@@ -133,7 +134,7 @@ TEST_F(LineEditorTest, BackspaceAndLeftEraseAcrossAWrappedLine) {
 TEST_F(LineEditorTest, BackspaceAfterADeferredScrollErasesOnTheLineAbove) {
   moveTo(24, 79);
   platform.type("ab\bc\r");
-  EXPECT_EQ(editLine(console), "ac");
+  EXPECT_EQ(editLine(console, console.platform), "ac");
   // b deferred the scroll; Backspace carried it out and erased b on line 23,
   // where c then took its place.
   EXPECT_EQ(platform.cursorsAtKeyReads()[3], (CursorView{23, 80, true, 0x0607}));
@@ -147,7 +148,7 @@ TEST_F(LineEditorTest, BackspaceAfterADeferredScrollErasesOnTheLineAbove) {
 TEST_F(LineEditorTest, EscErasesAWrappedLineBackToWhereTheEditBegan) {
   moveTo(24, 70);
   platform.type(std::string(25, '9') + "\x1b\r");
-  EXPECT_EQ(editLine(console), "");
+  EXPECT_EQ(editLine(console, console.platform), "");
   // Typing scrolled once; the erased text leaves the start one line up.
   EXPECT_EQ(cursorAtLastKey(), (CursorView{23, 70, true, 0x0607}));
   EXPECT_EQ(platform.text(), screenWith({}));
@@ -155,28 +156,28 @@ TEST_F(LineEditorTest, EscErasesAWrappedLineBackToWhereTheEditBegan) {
 
 TEST_F(LineEditorTest, TheCursorShowsOnlyWhileEditingAndGetsItsOldStateBack) {
   platform.type("1\r");
-  editLine(console);
+  editLine(console, console.platform);
   EXPECT_TRUE(platform.cursorsAtKeyReads().front().visible);
   EXPECT_TRUE(console.state.cursorHidden);
   EXPECT_FALSE(platform.cursor().visible);
 
   console.state.cursorHidden = false;
   platform.type("\r");
-  editLine(console);
+  editLine(console, console.platform);
   EXPECT_FALSE(console.state.cursorHidden);
 }
 
 TEST_F(LineEditorTest, KeysTypedAheadAreTakenInOrder) {
   platform.type("5\r7\ra");
-  EXPECT_EQ(promptedNumberInput(console, "A "), 5);
-  EXPECT_EQ(promptedNumberInput(console, "B "), 7);
-  EXPECT_EQ(keyPoll(console), "a");
+  EXPECT_EQ(promptedNumberInput(console, console.platform, "A "), 5);
+  EXPECT_EQ(promptedNumberInput(console, console.platform, "B "), 7);
+  EXPECT_EQ(keyPoll(console.platform), "a");
   EXPECT_EQ(platform.text(), screenWith({{1, "A ? 5"}, {2, "B ? 7"}}));
 }
 
 TEST_F(LineEditorTest, EndOfInputWhileEditingEndsTheRun) {
   platform.type("12");
-  EXPECT_THROW(editLine(console), RunEnded);
+  EXPECT_THROW(editLine(console, console.platform), RunEnded);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-#include "console/number_item.h"
+#include "console/session/number_item.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "console/output.h"
-#include "console/run.h"
+#include "console/screen/output.h"
+#include "console/session/run.h"
 #include "support/virtual_platform.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {

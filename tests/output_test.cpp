@@ -1,4 +1,4 @@
-#include "console/output.h"
+#include "console/screen/output.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "support/screen_lines.h"
 #include "support/virtual_platform.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {
@@ -201,17 +202,24 @@ TEST_F(OutputTest, ClearScreenDropsADeferredScroll) {
   EXPECT_EQ(platform.text(), screenWith({{1, "y"}}));
 }
 
-TEST_F(OutputTest, CompleteDeferredScrollActsOnlyWhenOneIsPending) {
-  moveTo(10, 1);
-  characterOutput(console, "a");
-  completeDeferredScroll(console);
-  expectPosition(10, 2);
+TEST_F(OutputTest, OneCellBackCrossesLineStartsButNotTheTopLeftCorner) {
+  const struct {
+    int line, column, expectedLine, expectedColumn;
+  } cases[] = {{10, 5, 10, 4}, {10, 1, 9, 80}, {1, 1, 1, 1}, {24, 1, 23, 80}};
+  for (const auto& c : cases) {
+    moveTo(c.line, c.column);
+    oneCellBack(console);
+    expectPosition(c.expectedLine, c.expectedColumn);
+  }
+}
 
+TEST_F(OutputTest, OneCellBackCarriesOutADeferredScrollFirst) {
   moveTo(24, 80);
   characterOutput(console, "x");
-  completeDeferredScroll(console);
-  expectPosition(24, 1);
-  EXPECT_EQ(platform.text(), screenWith({{9, "a"}, {23, std::string(79, ' ') + "x"}}));
+  oneCellBack(console);
+  expectPosition(23, 80);
+  console.show();
+  EXPECT_EQ(platform.text(), screenWith({{23, std::string(79, ' ') + "x"}}));
 }
 
 TEST_F(OutputTest, EveryOperationShowsItsResultOnceWithTheCursorAtTheOutputPosition) {

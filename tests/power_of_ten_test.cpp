@@ -1,4 +1,4 @@
-#include "console/power_of_ten.h"
+#include "console/arithmetic/power_of_ten.h"
 
 #include <gtest/gtest.h>
 

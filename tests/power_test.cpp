@@ -3,10 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "console/functions.h"
-#include "console/run.h"
+#include "console/arithmetic/functions.h"
+#include "console/session/checked.h"
+#include "console/session/run.h"
 #include "support/relative_error.h"
 #include "support/virtual_platform.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {
@@ -18,7 +20,7 @@ class PowerTest : public ::testing::Test {
   testing::VirtualPlatform platform;
   Console console{platform};
 
-  Real power(Working x, Working y) { return loadcoil::power(console, Real(x), Real(y), 622); }
+  Real power(Working x, Working y) { return loadcoil::power(Real(x), Real(y), 622); }
 };
 
 TEST_F(PowerTest, TenToTheMinusSixIsOneMillionthRoundedOnce) {
@@ -74,15 +76,19 @@ TEST_F(PowerTest, OtherExponentsGoThroughTheExponential) {
   EXPECT_EQ(power(kInf, 0.5L).failure, failure::kInvalid);
 }
 
-TEST_F(PowerTest, NegativeBaseWithAFractionStopsAtOnce) {
-  EXPECT_THROW(power(-2, 0.5L), RunEnded);
+TEST_F(PowerTest, NegativeBaseWithAFractionStopsAtItsOwnPosition) {
+  const Real result = power(-2, 0.5L);
+  EXPECT_EQ(result.failure, failure::kInvalid);
+  EXPECT_EQ(result.stopPosition, 622);
+  Field field = 0;
+  EXPECT_THROW(checkedStore(console, field, result * Real(2), 683), RunEnded);
   EXPECT_EQ(platform.rows()[1], "Error 5 at pgm-ctr: 622");
 }
 
 TEST_F(PowerTest, FailedOperandsPassThroughWithoutAStop) {
-  const Real failedBase = loadcoil::power(console, Real(-1) / Real(0), Real(0.5), 645);
+  const Real failedBase = loadcoil::power(Real(-1) / Real(0), Real(0.5), 645);
   EXPECT_EQ(failedBase.failure, failure::kDivisionByZero);
-  const Real failedExponent = loadcoil::power(console, Real(-2), Real(0) * Real(kInf), 645);
+  const Real failedExponent = loadcoil::power(Real(-2), Real(0) * Real(kInf), 645);
   EXPECT_EQ(failedExponent.failure, failure::kInvalid);
 }
 

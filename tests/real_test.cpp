@@ -1,4 +1,4 @@
-#include "console/real.h"
+#include "console/arithmetic/real.h"
 
 #include <gtest/gtest.h>
 

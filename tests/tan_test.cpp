@@ -4,7 +4,7 @@
 #include <limits>
 #include <random>
 
-#include "console/functions.h"
+#include "console/arithmetic/functions.h"
 #include "support/relative_error.h"
 
 namespace loadcoil {

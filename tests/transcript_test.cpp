@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calculator/calculator.h"
-#include "console/console.h"
-#include "console/run.h"
+#include "console/session/console.h"
+#include "console/session/run.h"
 #include "platform/fd_io.h"
 #include "platform/pc_keys.h"
 #include "platform/transcript_platform.h"

@@ -1,8 +1,8 @@
 #include "support/dialogue.h"
 
 #include "calculator/calculator.h"
-#include "console/console.h"
-#include "console/run.h"
+#include "console/session/console.h"
+#include "console/session/run.h"
 
 namespace loadcoil::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screen.h"
+#include "console/screen/screen.h"
 #include "support/virtual_platform.h"
 
 namespace loadcoil::testing {

@@ -1,7 +1,7 @@
 #include "support/virtual_platform.h"
 
-#include "console/run.h"
-#include "console/screen_text.h"
+#include "console/session/run.h"
+#include "console/screen/screen_text.h"
 
 namespace loadcoil::testing {
 

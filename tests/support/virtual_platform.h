@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/platform.h"
+#include "console/session/platform.h"
 
 namespace loadcoil::testing {
 

@@ -1,0 +1,116 @@
+#include "console/arithmetic/number_text.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "console/arithmetic/power_of_ten.h"
+
+namespace loadcoil {
+
+namespace {
+
+constexpr int kAllDigits = 18;
+constexpr Working kEighteenDigits = 1e18L;
+constexpr Working kSeventeenDigits = 1e17L;
+
+// |v| = 0.d1 d2 ... dn * 10^E, d1 and dn not zero.
+struct Decimal {
+  std::string digits;
+  int exponent;
+};
+
+// An estimate of floor(log10 |v|) from the binary exponent e of |v| (1 <= f < 2):
+// floor(e * 19728 / 65536), the true value or one less.
+int decimalExponentEstimate(Working magnitude) {
+  const std::int32_t e = std::ilogb(magnitude);
+  const std::int32_t product = e * 19728;
+  return product >= 0 ? product / 65536 : -((-product + 65535) / 65536);
+}
+
+Working scaledToWhole(Working magnitude, int k) {
+  return std::nearbyint(powerOfTenScaling(magnitude, static_cast<std::int16_t>(17 - k)));
+}
+
+// The first 18 significant digits of a normal magnitude.
+Decimal eighteenDigits(Working magnitude) {
+  int k = decimalExponentEstimate(magnitude);
+  Working s = scaledToWhole(magnitude, k);
+  // Only magnitudes far below any field value can be estimated one too high.
+  if (s < kSeventeenDigits) s = scaledToWhole(magnitude, --k);
+  if (s >= kEighteenDigits) {
+    s = std::nearbyint(s / 10);
+    ++k;
+  }
+  // s / 10 of a 19-digit value just below 10^19 can round up to 10^18.
+  if (s >= kEighteenDigits) {
+    s = kSeventeenDigits;
+    ++k;
+  }
+  return {std::to_string(static_cast<std::uint64_t>(s)), k + 1};
+}
+
+// Keeps `precision` digits, rounding half up on the next digit alone, and
+// drops trailing zeros.
+Decimal rounded(Decimal all, int precision) {
+  std::string digits = all.digits.substr(0, precision);
+  int exponent = all.exponent;
+  if (all.digits[precision] >= '5') {
+    int i = precision - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits = std::string(precision, '0');
+      digits[0] = '1';
+      ++exponent;
+    }
+  }
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return {digits, exponent};
+}
+
+std::string scientific(const Decimal& d) {
+  std::string text(1, d.digits[0]);
+  if (d.digits.size() > 1) text += '.' + d.digits.substr(1);
+  const int power = d.exponent - 1;
+  text += power >= 0 ? "E+" : "E-";
+  return text + std::to_string(power >= 0 ? power : -power);
+}
+
+// Whole numbers of up to P digits in full, fractions of up to P places
+// without a leading zero, everything else in scientific form.
+std::string layout(const Decimal& d, int precision) {
+  const int n = static_cast<int>(d.digits.size());
+  const int e = d.exponent;
+  if (e >= n) {
+    if (e <= precision) return d.digits + std::string(e - n, '0');
+    return scientific(d);
+  }
+  if (n - e > precision) return scientific(d);
+  if (e >= 1) return d.digits.substr(0, e) + "." + d.digits.substr(e);
+  return '.' + std::string(-e, '0') + d.digits;
+}
+
+std::optional<std::string> composedText(Working v, int precision) {
+  if (std::isinf(v) || std::isnan(v)) return std::nullopt;
+  const Working magnitude = std::fabs(v);
+  if (magnitude < std::numeric_limits<Working>::min()) return " 0 ";
+  const std::string sign = std::signbit(v) ? "-" : " ";
+  return sign + layout(rounded(eighteenDigits(magnitude), precision), precision) + " ";
+}
+
+}  // namespace
+
+std::optional<std::string> numberText(Working v, int precision) {
+  // Nothing inside may raise a failure: hold every exception and drop the
+  // flags raised here when done.
+  std::fenv_t saved;
+  std::feholdexcept(&saved);
+  std::optional<std::string> text = composedText(v, precision);
+  std::fesetenv(&saved);
+  return text;
+}
+
+}  // namespace loadcoil

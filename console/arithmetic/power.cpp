@@ -1,0 +1,72 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "console/arithmetic/discarded.h"
+#include "console/arithmetic/functions.h"
+
+namespace loadcoil {
+
+namespace {
+
+constexpr Working kLog2E = 0xb.8aa3b295c17f0bcp-3L;  // log2 e to 64 bits
+constexpr Working kSquareAndMultiplyLimit = 65536;
+constexpr Working kWholeOddLimit = 0x1p64L;
+constexpr Working kExponentLimit = 32768;
+
+bool isWhole(Working y) {
+  return std::nearbyint(y) == y;
+}
+
+bool isOdd(Working wholeY) {
+  return std::fmod(wholeY, 2) != 0;
+}
+
+// From x, for each bit of n below its leading 1, from the top down: square,
+// then multiply by x when the bit is set. Every step rounds once.
+Real squareAndMultiply(Real x, std::uint32_t n) {
+  int bit = 31;
+  while ((n >> bit & 1) == 0) --bit;
+  Real value = x;
+  for (--bit; bit >= 0; --bit) {
+    value = value * value;
+    if ((n >> bit & 1) != 0) value = value * x;
+  }
+  return value;
+}
+
+// e^s as 2^(s log2 e); a power of two beyond the exponent range is invalid.
+Real exponential(Real s) {
+  const Real u = s * kLog2E;
+  if (u.failed()) return u;
+  if (std::fabs(u.value) >= kExponentLimit) return discarded(failure::kInvalid);
+  const Working result = std::exp2(u.value);
+  if (std::isinf(result)) return discarded(failure::kOverflow);
+  return Real(result);
+}
+
+}  // namespace
+
+Real power(Real x, Real y, std::uint16_t position) {
+  if (x.failed()) return passedOn(x);
+  if (y.failed()) return passedOn(y);
+  const bool whole = isWhole(y.value);
+  if (x.value < 0 && !whole) return discarded(failure::kInvalid, position);
+  if (y.value == 0) return Real(1);
+  if (x.value == 0) {
+    if (y.value > 0) return x;
+    if (y.value < 0) return Real(std::numeric_limits<Working>::quiet_NaN());
+  }
+  const Working magnitude = std::fabs(y.value);
+  if (whole && magnitude < kSquareAndMultiplyLimit) {
+    const Real value = squareAndMultiply(x, static_cast<std::uint32_t>(magnitude));
+    return y.value < 0 ? Real(1) / value : value;
+  }
+  if (whole && magnitude < kWholeOddLimit && x.value < 0) {
+    const Real value = exponential(y * ln(-x));
+    return isOdd(y.value) ? -value : value;
+  }
+  return exponential(y * ln(x));
+}
+
+}  // namespace loadcoil

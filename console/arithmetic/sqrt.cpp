@@ -1,0 +1,17 @@
+#include <cmath>
+
+#include "console/arithmetic/discarded.h"
+#include "console/arithmetic/functions.h"
+
+namespace loadcoil {
+
+Real sqrt(Real x, std::uint16_t position) {
+  // A failed value is no longer a number below zero: it travels on to the
+  // check that reports its failure.
+  if (x.failed()) return passedOn(x);
+  if (std::isnan(x.value)) return discarded(failure::kInvalid);
+  if (x.value < 0) return discarded(failure::kInvalid, position);
+  return Real(std::sqrt(x.value));
+}
+
+}  // namespace loadcoil
