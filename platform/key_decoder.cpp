@@ -85,6 +85,11 @@ void KeyDecoder::ground(std::uint8_t byte, std::vector<KeyEvent>& keys) {
     // A UTF-8 lead byte: its high bits say how many continuation bytes follow.
     continuationBytesLeft_ = byte < 0xe0 ? 1 : byte < 0xf0 ? 2 : 3;
     codePoint_ = byte & (0x3f >> continuationBytesLeft_);
+    // Some lead bytes allow only part of the continuation range next: the rest
+    // would spell a shorter form again (overlong), a surrogate or a code point
+    // beyond U+10FFFF.
+    nextLow_ = byte == 0xe0 ? 0xa0 : byte == 0xf0 ? 0x90 : 0x80;
+    nextHigh_ = byte == 0xed ? 0x9f : byte == 0xf4 ? 0x8f : 0xbf;
     state_ = State::kUtf8;
   } else {
     keys.push_back(pc::kUnknown);
@@ -124,12 +129,15 @@ void KeyDecoder::sequence(std::uint8_t byte, std::vector<KeyEvent>& keys) {
 }
 
 void KeyDecoder::utf8Continuation(std::uint8_t byte, std::vector<KeyEvent>& keys) {
-  if ((byte & 0xc0) != 0x80) {
+  if (byte < nextLow_ || byte > nextHigh_) {
+    // The bytes so far are one key without a character; this one starts afresh.
     state_ = State::kGround;
     keys.push_back(pc::kUnknown);
     ground(byte, keys);
     return;
   }
+  nextLow_ = 0x80;
+  nextHigh_ = 0xbf;
   codePoint_ = (codePoint_ << 6) | (byte & 0x3f);
   if (--continuationBytesLeft_ == 0) {
     state_ = State::kGround;

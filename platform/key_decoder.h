@@ -53,6 +53,8 @@ class KeyDecoder {
   std::string sequence_;  // introducer and parameters after ESC
   char32_t codePoint_ = 0;
   int continuationBytesLeft_ = 0;
+  std::uint8_t nextLow_ = 0x80;  // the range the next continuation byte must lie in
+  std::uint8_t nextHigh_ = 0xbf;
   bool lineFeedEndsEnter_ = false;  // a "\n" right after "\r" belongs to it
 };
 

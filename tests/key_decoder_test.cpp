@@ -59,6 +59,21 @@ const Case kCommonCases[] = {
      "a",
      {pc::kUnknown, ch('a')}},
     {"\xe2\x94", {pc::kUnknown}},
+    // Overlong forms, surrogates and code points past U+10FFFF are no
+    // characters: never the ASCII key they would spell, and every byte that
+    // cannot continue the sequence counts on its own.
+    {"\xe0\x81\x81", {pc::kUnknown, pc::kUnknown, pc::kUnknown}},
+    {"\xf0\x80\x81\x81", {pc::kUnknown, pc::kUnknown, pc::kUnknown, pc::kUnknown}},
+    {"\xc1\x81\xc0\x80", {pc::kUnknown, pc::kUnknown, pc::kUnknown, pc::kUnknown}},
+    {"\xe0\x9f\xbf"
+     "a",
+     {pc::kUnknown, pc::kUnknown, pc::kUnknown, ch('a')}},
+    {"\xed\xa0\x80", {pc::kUnknown, pc::kUnknown, pc::kUnknown}},
+    {"\xf4\x90\x80\x80", {pc::kUnknown, pc::kUnknown, pc::kUnknown, pc::kUnknown}},
+    {"\xf5\x81\x81\x81", {pc::kUnknown, pc::kUnknown, pc::kUnknown, pc::kUnknown}},
+    // The lowest three-byte form and the edges of what the lead bytes allow.
+    {"\xe0\xa0\x80\xed\x9f\xbf\xf4\x8f\xbf\xbf", {pc::kUnknown, pc::kUnknown, pc::kUnknown}},
+    {"\xe2\x94\x82\xf0\x9f\x98\x80", {ch(0xb3), pc::kUnknown}},
     // Cursor keys in normal and in application mode, with a Ctrl modifier.
     {"\x1b[A\x1b[B\x1b[C\x1b[D", {scan(72), scan(80), scan(77), scan(75)}},
     {"\x1bOA\x1bOB\x1bOC\x1bOD", {scan(72), scan(80), scan(77), scan(75)}},
