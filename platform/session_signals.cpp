@@ -20,7 +20,8 @@ volatile sig_atomic_t stopRequest = 0;
 volatile sig_atomic_t continued = 0;
 volatile sig_atomic_t resized = 0;
 
-sigset_t maskBefore;  // the mask while waiting: as it was before install()
+sigset_t maskBefore;  // as it was before install()
+sigset_t waitMask;    // the mask while waiting: the session's signals let in
 
 // Filled before the crash handlers are armed and only read by them.
 int crashFd = -1;
@@ -84,10 +85,14 @@ bool take(volatile sig_atomic_t& flag) {
 void install() {
   for (int signal : kSessionSignals) {
     const bool keepIgnored = signal != SIGCONT && signal != SIGWINCH && isIgnored(signal);
-    if (!keepIgnored) setHandler(signal, noteSignal);
+    // SA_RESTART: a write to the terminal or a change of its modes goes on after the note.
+    if (!keepIgnored) setHandler(signal, noteSignal, SA_RESTART);
   }
+  // The signals get through at any moment, even where the parent had blocked them.
   const sigset_t set = sessionSet();
-  sigprocmask(SIG_BLOCK, &set, &maskBefore);
+  sigprocmask(SIG_UNBLOCK, &set, &maskBefore);
+  waitMask = maskBefore;
+  for (int signal : kSessionSignals) sigdelset(&waitMask, signal);
 }
 
 void uninstall() {
@@ -97,13 +102,27 @@ void uninstall() {
   sigprocmask(SIG_SETMASK, &maskBefore, nullptr);
 }
 
+Held::Held() {
+  const sigset_t set = sessionSet();
+  sigprocmask(SIG_BLOCK, &set, nullptr);
+}
+
+Held::~Held() {
+  const sigset_t set = sessionSet();
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 Wait waitForInput(int fd, int timeoutMs) {
   pollfd input{fd, POLLIN, 0};
   timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
-  const int ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &limit, &maskBefore);
+  const int ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &limit, &waitMask);
   if (ready > 0) return Wait::kReadable;
   if (ready == 0) return Wait::kTimedOut;
   return errno == EINTR ? Wait::kSignalled : Wait::kReadable;  // a read then shows the error
+}
+
+bool anyNoted() {
+  return endRequest != 0 || stopRequest != 0 || continued != 0 || resized != 0;
 }
 
 int takeEndRequest() {
@@ -126,10 +145,11 @@ void stopProcess() {
   sigset_t tstp;
   sigemptyset(&tstp);
   sigaddset(&tstp, SIGTSTP);
-  raise(SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);  // the pending SIGTSTP stops us here
-  sigprocmask(SIG_BLOCK, &tstp, nullptr);
-  setHandler(SIGTSTP, noteSignal);
+  sigset_t mask;
+  sigprocmask(SIG_UNBLOCK, &tstp, &mask);
+  raise(SIGTSTP);  // stops here until continued
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  setHandler(SIGTSTP, noteSignal, SA_RESTART);
 }
 
 void endBy(int signal) {

@@ -9,20 +9,32 @@ namespace loadcoil {
 // The signals that reach a terminal session from outside: SIGINT, SIGTERM,
 // SIGHUP and SIGQUIT ask it to end, SIGTSTP to stop, SIGCONT says it went on,
 // SIGWINCH that the terminal changed its size. Their handlers only note that
-// they came. The signals are blocked except while waitForInput() waits, so
-// nothing interrupts the program elsewhere and none slips in unseen.
+// they came, at any moment, and interrupted calls resume; the session looks
+// at the notes after every screen update and before it waits for input.
 namespace session_signals {
 
-// Installs the handlers (a signal ignored at start stays ignored) and blocks
-// the signals.
+// Installs the handlers; a signal ignored at start stays ignored.
 void install();
 // Default handlers and the signal mask as before install().
 void uninstall();
 
+// Holds the signals back for its lifetime, so that none comes between a
+// look at the notes and the wait that follows it; waitForInput() lets them in.
+class Held {
+ public:
+  Held();
+  ~Held();
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+};
+
 enum class Wait { kReadable, kTimedOut, kSignalled };
-// Waits until `fd` has input, a signal came, or `timeoutMs` passed (-1: no limit).
+// Waits until `fd` has input, a signal came, or `timeoutMs` passed (-1: no
+// limit). Call it while the signals are held.
 Wait waitForInput(int fd, int timeoutMs);
 
+// Whether any signal came that has not been taken yet; cheap enough for every update.
+bool anyNoted();
 // Each returns whether (or which) the signal came since it was last asked.
 int takeEndRequest();  // the signal number, 0 for none
 bool takeStopRequest();

@@ -1,5 +1,6 @@
 #include "platform/terminal_platform.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,13 @@ constexpr int kPollWaitMs = 100;
 // Output is sent at most this often while the program writes without waiting.
 constexpr milliseconds kFlushInterval{30};
 
+// Whether the terminal on `fd` has hung up: its other end closed, or the
+// descriptor no longer usable.
+bool hungUp(int fd) {
+  pollfd output{fd, POLLOUT, 0};
+  return poll(&output, 1, 0) > 0 && (output.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 }  // namespace
 
 TerminalPlatform::TerminalPlatform(std::unique_ptr<TerminalSession> session)
@@ -33,6 +41,8 @@ void TerminalPlatform::update(const Screen& screen, const CursorView& cursor) {
   latest_ = &screen;
   cursor_ = cursor;
   dirty_ = true;
+  // A signal is acted on here, so even the longest output stops at once.
+  if (session_signals::anyNoted()) handleSignals();
   if (Clock::now() - lastFlush_ >= kFlushInterval) flush();
 }
 
@@ -49,6 +59,8 @@ KeyEvent TerminalPlatform::readKey() {
 void TerminalPlatform::finish(const Screen& screen, const CursorView&) {
   session_->restore();
   writeAll(STDOUT_FILENO, finalScreenText(screen, session_->unicode()));
+  // A hang-up that came with the vanished terminal ends the process as well.
+  if (endSignal_ == 0) endSignal_ = session_signals::takeEndRequest();
   session_.reset();  // the signal handlers go, signals still pending arrive now
   if (endSignal_ != 0) session_signals::endBy(endSignal_);
 }
@@ -63,7 +75,6 @@ bool TerminalPlatform::waitForKey(int timeoutMs) {
   flush();
   const Clock::time_point deadline = Clock::now() + milliseconds(timeoutMs);
   while (keys_.empty()) {
-    handleSignals();
     int waitMs = timeoutMs;
     if (decoder_.incomplete()) {
       waitMs = kEscapeDelayMs;
@@ -72,7 +83,14 @@ bool TerminalPlatform::waitForKey(int timeoutMs) {
       if (left <= 0) return false;
       waitMs = static_cast<int>(left);
     }
-    switch (session_signals::waitForInput(STDIN_FILENO, waitMs)) {
+    session_signals::Wait outcome;
+    {
+      // No signal may slip in between the look at the notes and the wait.
+      const session_signals::Held held;
+      handleSignals();
+      outcome = session_signals::waitForInput(STDIN_FILENO, waitMs);
+    }
+    switch (outcome) {
       case session_signals::Wait::kReadable:
         readInput();
         break;
@@ -127,9 +145,11 @@ void TerminalPlatform::readInput() {
 
 void TerminalPlatform::flush() {
   if (!dirty_) return;
-  view_.show(*latest_, cursor_);
+  const bool written = view_.show(*latest_, cursor_);
   dirty_ = false;
   lastFlush_ = Clock::now();
+  // A terminal that takes no more output has gone, as when its window was closed.
+  if (!written || hungUp(STDOUT_FILENO)) throw RunEnded{};
 }
 
 }  // namespace loadcoil

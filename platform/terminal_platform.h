@@ -13,9 +13,11 @@ namespace loadcoil {
 
 // The console on a real terminal. Output is recorded by update() and sent to
 // the terminal when the program waits for a key, at the end, and during long
-// output at most every 30 ms. Waiting for a key costs no processor time. A
-// signal to end, a vanished terminal or end of input ends the run; at the end
-// the terminal is given back and the last dialogue written below the prompt.
+// output at most every 30 ms. Waiting for a key costs no processor time.
+// Signals are acted on at every update and while waiting: a signal to end, a
+// vanished terminal (hang-up, a failed write) or end of input ends the run,
+// however long the output; at the end the terminal is given back and the
+// last dialogue written below the prompt.
 class TerminalPlatform : public Platform {
  public:
   explicit TerminalPlatform(std::unique_ptr<TerminalSession> session);

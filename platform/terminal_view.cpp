@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "console/screen/cp437.h"
@@ -50,10 +51,10 @@ void TerminalView::invalidate() {
   clearok(curscr, TRUE);
 }
 
-void TerminalView::show(const Screen& screen, const CursorView& cursor) {
+bool TerminalView::show(const Screen& screen, const CursorView& cursor) {
   if (COLS < screen.width() || LINES < kLinesNeeded) {
     showTooSmall(screen);
-    return;
+    return refresh();
   }
   if (noticeShown_) {
     werase(stdscr);
@@ -65,7 +66,14 @@ void TerminalView::show(const Screen& screen, const CursorView& cursor) {
   }
   shown_ = screen;
   showCursor(cursor);
+  return refresh();
+}
+
+bool TerminalView::refresh() {
+  // ncurses drops a failed write; what it leaves in errno tells.
+  errno = 0;
   wrefresh(stdscr);
+  return errno != EIO && errno != EPIPE && errno != ENXIO;
 }
 
 void TerminalView::showTooSmall(const Screen& screen) {
@@ -79,7 +87,6 @@ void TerminalView::showTooSmall(const Screen& screen) {
     shown_.reset();
   }
   showCursor(CursorView{});
-  wrefresh(stdscr);
 }
 
 void TerminalView::drawLine(const Screen& screen, int line) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "console/session/platform.h"
 #include "console/screen/screen.h"
+#include "console/session/platform.h"
 
 namespace loadcoil {
 
@@ -17,13 +17,15 @@ class TerminalView {
   explicit TerminalView(bool unicode);
 
   // Draws the lines that changed since the last show, places the cursor and
-  // sends it all to the terminal.
-  void show(const Screen& screen, const CursorView& cursor);
+  // sends it all to the terminal. False when the terminal refused the output
+  // (EIO, EPIPE, ENXIO): it has gone.
+  bool show(const Screen& screen, const CursorView& cursor);
   // The terminal's content is unknown (a resize, a stop): the next show draws all.
   void invalidate();
 
  private:
   void showTooSmall(const Screen& screen);
+  bool refresh();
   void drawLine(const Screen& screen, int line);
   void showCursor(const CursorView& cursor);
 

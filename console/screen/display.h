@@ -28,6 +28,8 @@ class Display {
   // cursor. The display may defer showing it, but must show the latest state
   // before it waits for a key and in finish(). The screen is the console's
   // own and stays alive until finish(), so a display may keep a reference.
+  // A display whose machine has gone (a signal to end, a vanished terminal)
+  // throws RunEnded (console/session/run.h) from here to end the run.
   virtual void update(const Screen& screen, const CursorView& cursor) = 0;
 
   // The run has ended: show the final screen and give the machine back.
