@@ -22,13 +22,17 @@ using loadcoil::fuzz::check;
 
 constexpr int kMostUpdates = 5000;
 
+// Checks the cursor at every update; only the final screen is kept.
 class BoundedPlatform : public loadcoil::testing::VirtualPlatform {
  public:
   void update(const Screen& screen, const CursorView& cursor) override {
-    VirtualPlatform::update(screen, cursor);
     check(cursor.line >= 1 && cursor.line <= Screen::kHeight - 1, "the cursor stays in the window");
     check(cursor.column >= 1 && cursor.column <= screen.width(), "the cursor stays on its line");
-    if (!ending_ && updateCount() >= kMostUpdates) throw RunEnded{};
+    if (ending_) {
+      VirtualPlatform::update(screen, cursor);
+    } else if (++updates_ >= kMostUpdates) {
+      throw RunEnded{};
+    }
   }
   void finish(const Screen& screen, const CursorView& cursor) override {
     ending_ = true;
@@ -36,6 +40,7 @@ class BoundedPlatform : public loadcoil::testing::VirtualPlatform {
   }
 
  private:
+  int updates_ = 0;
   bool ending_ = false;
 };
 
