@@ -89,11 +89,13 @@ start_long_sketch() {
   tm send-keys -t "$session" b
   wait_until screen_has "││││││││││" || fail "$session: the sketch did not begin"
   sleep 0.3
-  if busy "$pid"; then
+  timeout_ms=300
+  if wait_until busy "$pid"; then
     midway=yes
   else
     midway=no  # the sketch was drawn before the end came
   fi
+  timeout_ms=10000
 }
 
 # Ends the process by "$@" (a tmux command or kill) and checks it is gone in 1 s.
@@ -148,7 +150,9 @@ wait_until file_written "$work/stop.stopped" || fail "stop: not stopped 1 s afte
 timeout_ms=10000
 cmp -s "$work/stop.before" "$work/stop.stopped" ||
   fail "stop: the terminal modes were not given back while stopped"
-wait_until busy "$pid" || fail "stop: the drawing did not go on after fg"
+if [ "$stop_midway" = yes ]; then
+  wait_until busy "$pid" || fail "stop: the drawing did not go on after fg"
+fi
 end_by kill -TERM "$pid"
 check_terminal_left 143
 
