@@ -112,7 +112,7 @@ TEST(DialogueTest, NoLeavesABlankRowAndSaysGoodbye) {
 TEST(DialogueTest, MenuIgnoresEveryOtherKeySilently) {
   Dialogue dialogue(kExampleOne);
   dialogue.platform.type("ASBN\r\x1b").idle();
-  dialogue.platform.key({0, 72}).key({0, 59}).idle().idle().type("n");
+  dialogue.platform.key(key::kUp).key(key::function(1)).idle().idle().type("n");
   dialogue.run();
 
   Dialogue plain(std::string(kExampleOne) + "n");
@@ -123,7 +123,7 @@ TEST(DialogueTest, MenuIgnoresEveryOtherKeySilently) {
 
 TEST(DialogueTest, MenuKeyStringsKeepTheScanCodeOfKeysWithoutACharacter) {
   Dialogue dialogue(kExampleOne);
-  dialogue.platform.key({0, 59});
+  dialogue.platform.key(key::function(1));
   dialogue.run();
   EXPECT_EQ(dialogue.values.menuKey, std::string("\0;", 2));
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/screen/output.h"
-#include "support/virtual_platform.h"
 #include "console/session/console.h"
+#include "support/virtual_platform.h"
 
 namespace loadcoil {
 namespace {
@@ -15,7 +15,7 @@ TEST(KeyPollTest, KeyStringsForNoKeyACharacterAndAKeyWithout) {
   testing::VirtualPlatform platform;
   Console console(platform);
   clearScreen(console);
-  platform.idle().type("A").key({0, scan::kF1}).type("\x84");
+  platform.idle().type("A").key(key::function(1)).type("\x84");
   EXPECT_EQ(keyPoll(console.platform), "");
   EXPECT_EQ(keyPoll(console.platform), "A");
   EXPECT_EQ(keyPoll(console.platform), "\0\x3b"s);

@@ -8,10 +8,10 @@
 #include "console/keyboard/key_poll.h"
 #include "console/keyboard/number_input.h"
 #include "console/screen/output.h"
+#include "console/session/console.h"
 #include "console/session/run.h"
 #include "support/screen_lines.h"
 #include "support/virtual_platform.h"
-#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {
@@ -19,8 +19,6 @@ namespace {
 using testing::Lines;
 using testing::screenWith;
 
-constexpr KeyEvent kLeft{0, scan::kLeft};
-constexpr KeyEvent kUp{0, scan::kUp};
 const std::string kLengthPrompt = "Antennenl\x84nge (m)     ";
 
 class LineEditorTest : public ::testing::Test {
@@ -66,14 +64,14 @@ TEST_F(LineEditorTest, APromptGetsNoLineFitAndWraps) {
 }
 
 TEST_F(LineEditorTest, AKeyWithoutACharacterIsStoredAsZeroAndShowsEmpty) {
-  platform.type("12").key(kUp).type("3\r");
+  platform.type("12").key(key::kUp).type("3\r");
   EXPECT_EQ(editLine(console, console.platform), std::string("12\0"
-                                           "3",
-                                           4));
+                                                             "3",
+                                                             4));
   EXPECT_EQ(console.screen.at(1, 3).glyph, 0);
   EXPECT_EQ(platform.text(), screenWith({{1, "12 3"}}));
 
-  platform.type("12").key(kUp).type("3\r");
+  platform.type("12").key(key::kUp).type("3\r");
   EXPECT_EQ(promptedNumberInput(console, console.platform, ""), 12);
 }
 
@@ -111,7 +109,7 @@ TEST_F(LineEditorTest, EscAfterTwoDigitsLeavesTheCursorRightAfterThePrompt) {
 
 TEST_F(LineEditorTest, EraseKeysOnAnEmptyLineChangeNothing) {
   moveTo(2, 5);
-  platform.type("\b\x1b").key(kLeft).type("\r");
+  platform.type("\b\x1b").key(key::kLeft).type("\r");
   EXPECT_EQ(editLine(console, console.platform), "");
   for (const CursorView& cursor : platform.cursorsAtKeyReads()) {
     EXPECT_EQ(cursor, (CursorView{2, 5, true, 0x0607}));
@@ -121,7 +119,7 @@ TEST_F(LineEditorTest, EraseKeysOnAnEmptyLineChangeNothing) {
 
 TEST_F(LineEditorTest, BackspaceAndLeftEraseAcrossAWrappedLine) {
   moveTo(5, 79);
-  platform.type("abc\b").key(kLeft).type("Z\r");
+  platform.type("abc\b").key(key::kLeft).type("Z\r");
   EXPECT_EQ(editLine(console, console.platform), "aZ");
   EXPECT_EQ(platform.text(), screenWith({{5, std::string(78, ' ') + "aZ"}}));
   expectPosition(6, 1);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "calculator/calculator.h"
+#include "console/keyboard/keys.h"
 #include "console/session/console.h"
 #include "console/session/run.h"
 #include "platform/fd_io.h"
-#include "platform/pc_keys.h"
 #include "platform/transcript_platform.h"
 #include "support/dialogue.h"
 
@@ -111,21 +111,21 @@ TEST(TranscriptTest, KeysSplitAcrossReadsComeOutWhole) {
   const auto typed = [&](std::string_view bytes) { ASSERT_TRUE(writeAll(in.writeEnd, bytes)); };
 
   typed("1\x1b[");
-  EXPECT_EQ(platform.readKey(), (KeyEvent{'1', 0}));
+  EXPECT_EQ(platform.readKey(), key::character('1'));
   typed("D2");
-  EXPECT_EQ(platform.readKey(), pc::noCharacter(pc::kLeft));
-  EXPECT_EQ(platform.readKey(), (KeyEvent{'2', 0}));
+  EXPECT_EQ(platform.readKey(), key::kLeft);
+  EXPECT_EQ(platform.readKey(), key::character('2'));
 
   typed("\xc3");
   typed("\xa4\r");
-  EXPECT_EQ(platform.readKey(), (KeyEvent{0x84, 0}));  // ä
-  EXPECT_EQ(platform.readKey(), pc::kEnter);
+  EXPECT_EQ(platform.readKey(), key::character(0x84));  // ä
+  EXPECT_EQ(platform.readKey(), key::kEnter);
   typed("\n5");  // the line feed belongs to the "\r" before it
-  EXPECT_EQ(platform.readKey(), (KeyEvent{'5', 0}));
+  EXPECT_EQ(platform.readKey(), key::character('5'));
 
   typed("\x1b");
   in.closeWriteEnd();
-  EXPECT_EQ(platform.pollKey(), pc::kEscape);
+  EXPECT_EQ(platform.pollKey(), key::kEscape);
   EXPECT_THROW(platform.pollKey(), RunEnded);
 }
 

@@ -1,7 +1,7 @@
 #include "support/virtual_platform.h"
 
-#include "console/session/run.h"
 #include "console/screen/screen_text.h"
+#include "console/session/run.h"
 
 namespace loadcoil::testing {
 
@@ -9,7 +9,7 @@ VirtualPlatform::VirtualPlatform(int columns, CursorView start)
     : columns_(columns), start_(start), screen_(columns) {}
 
 VirtualPlatform& VirtualPlatform::type(std::string_view text) {
-  for (char c : text) script_.push_back(KeyEvent{static_cast<std::uint8_t>(c), 0});
+  for (char c : text) script_.push_back(key::character(static_cast<std::uint8_t>(c)));
   return *this;
 }
 
@@ -56,7 +56,9 @@ std::vector<std::string> VirtualPlatform::rows() const {
   return rows;
 }
 
-std::string VirtualPlatform::text() const { return joinRows(rows()); }
+std::string VirtualPlatform::text() const {
+  return joinRows(rows());
+}
 
 std::string joinRows(const std::vector<std::string>& rows) {
   std::string text;
