@@ -6,6 +6,7 @@
 #include "calculator/coil_pass.h"
 #include "calculator/coil_sketch.h"
 #include "console/keyboard/key_poll.h"
+#include "console/screen/cp437.h"
 #include "console/screen/output.h"
 
 namespace loadcoil {
@@ -22,13 +23,13 @@ constexpr std::string_view kPictureKey = "b";  // Bild
 
 void printMenu(Console& console) {
   endOfLine(console);
-  printStringItem(console, "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)");
+  printStringItem(console, "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)"_cp437);
   endOfLine(console);
 }
 
 void printGoodbye(Console& console) {
   endOfLine(console);
-  printStringItem(console, "und tsch\x81\xE1");
+  printStringItem(console, "und tschüß"_cp437);
   endOfLine(console);
 }
 

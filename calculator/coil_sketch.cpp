@@ -1,19 +1,19 @@
 #include "calculator/coil_sketch.h"
 
 #include "calculator/counted_loop.h"
-#include "calculator/texts.h"
-#include "console/session/checked.h"
 #include "console/arithmetic/functions.h"
-#include "console/session/number_item.h"
+#include "console/screen/cp437.h"
 #include "console/screen/output.h"
+#include "console/session/checked.h"
+#include "console/session/number_item.h"
 
 namespace loadcoil {
 
 namespace {
 
-const std::string kHorizontal(1, text::kHorizontal);
-const std::string kVertical(1, text::kVertical);
-const std::string kCorner(1, text::kCornerDownLeft);
+constexpr std::string_view kHorizontal = "─"_cp437;
+constexpr std::string_view kVertical = "│"_cp437;
+constexpr std::string_view kCorner = "┐"_cp437;
 
 // The middle row carries "Masse" on the left and the antenna label on the right.
 bool isMiddleRow(Console& console, const CalcValues& v, Field row, std::uint16_t position) {
@@ -22,7 +22,7 @@ bool isMiddleRow(Console& console, const CalcValues& v, Field row, std::uint16_t
 }
 
 void drawFeedRow(Console& console, const CalcValues& v) {
-  printStringItem(console, " TX\xC4\xC4\xC4");
+  printStringItem(console, " TX───"_cp437);
   countedLoop(console, v.tapTurns, 1068, 1113,
               [&](Field) { printStringItem(console, kHorizontal); });
   printStringItem(console, kCorner);
@@ -30,20 +30,20 @@ void drawFeedRow(Console& console, const CalcValues& v) {
 }
 
 void drawCoilRow(Console& console, const CalcValues& v, Field row) {
-  printStringItem(console, isMiddleRow(console, v, row, 1197) ? "  Masse" : "       ");
+  printStringItem(console, isMiddleRow(console, v, row, 1197) ? "  Masse"_cp437 : "       "_cp437);
   countedLoop(console, v.turns, 1256, 1301, [&](Field) { printStringItem(console, kVertical); });
   if (isMiddleRow(console, v, row, 1334)) {
-    printStringItem(console, "Ant.");
+    printStringItem(console, "Ant."_cp437);
     printNumberItem7(console, v.antennaLength);
-    printStringItem(console, "m");
+    printStringItem(console, "m"_cp437);
   }
   endOfLine(console);
 }
 
 void drawFooter(Console& console, const CalcValues& v) {
-  printStringItem(console, "          Windungen = ");
+  printStringItem(console, "          Windungen = "_cp437);
   printNumberItem7(console, v.turns);
-  printStringItem(console, "     Speisepunkt = ");
+  printStringItem(console, "     Speisepunkt = "_cp437);
   printNumberItem7(console, v.tapTurns);
   endOfLine(console);
 }
@@ -52,7 +52,7 @@ void drawFooter(Console& console, const CalcValues& v) {
 
 void drawCoilSketch(Console& console, const CalcValues& v) {
   clearScreen(console);
-  printStringItem(console, "      Einspeisepunkt");
+  printStringItem(console, "      Einspeisepunkt"_cp437);
   endOfLine(console);
   drawFeedRow(console, v);
   countedLoop(console, v.coilDiameter, 1163, 1405,
