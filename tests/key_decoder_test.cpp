@@ -2,19 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/keyboard/keys.h"
+#include "support/printers.h"
 
 namespace loadcoil {
-
-void PrintTo(const KeyEvent& key, std::ostream* out) {
-  *out << "{" << int(key.character) << ", " << int(key.scanCode) << "}";
-}
-
 namespace {
 
 using Keys = std::vector<KeyEvent>;

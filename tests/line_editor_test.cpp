@@ -2,42 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "console/keyboard/key_poll.h"
+#include "console/keyboard/keys.h"
 #include "console/keyboard/number_input.h"
+#include "console/screen/cp437.h"
 #include "console/screen/output.h"
-#include "console/session/console.h"
 #include "console/session/run.h"
-#include "support/screen_lines.h"
-#include "support/virtual_platform.h"
+#include "support/console_test.h"
 
-namespace loadcoil {
+namespace loadcoil::testing {
 namespace {
 
-using testing::Lines;
-using testing::screenWith;
+constexpr std::string_view kLengthPrompt = "Antennenlänge (m)     "_cp437;
 
-const std::string kLengthPrompt = "Antennenl\x84nge (m)     ";
-
-class LineEditorTest : public ::testing::Test {
+class LineEditorTest : public ConsoleTest {
  protected:
-  LineEditorTest() : console(platform) { clearScreen(console); }
-
-  void moveTo(int line, int column) {
-    console.state.outputLine = static_cast<std::uint8_t>(line);
-    console.state.outputColumn = static_cast<std::uint8_t>(column);
-  }
-  void expectPosition(int line, int column) {
-    EXPECT_EQ(console.state.outputLine, line);
-    EXPECT_EQ(console.state.outputColumn, column);
-  }
   // The cursor as the platform showed it when the last key was read.
   CursorView cursorAtLastKey() const { return platform.cursorsAtKeyReads().back(); }
-
-  testing::VirtualPlatform platform;
-  Console console;
 };
 
 TEST_F(LineEditorTest, PromptQuestionMarkEchoAndLineEnd) {
@@ -45,7 +28,7 @@ TEST_F(LineEditorTest, PromptQuestionMarkEchoAndLineEnd) {
   EXPECT_EQ(promptedNumberInput(console, console.platform, kLengthPrompt), 10);
   EXPECT_EQ(platform.cursorsAtKeyReads().front(), (CursorView{1, 25, true, 0x0607}));
   EXPECT_EQ(platform.text(), screenWith({{1, "Antennenlänge (m)     ? 10"}}));
-  expectPosition(2, 1);
+  EXPECT_EQ(position(), (Position{2, 1}));
   EXPECT_FALSE(platform.cursor().visible);
 }
 
@@ -91,7 +74,7 @@ TEST_F(LineEditorTest, The256thCharacterIsNeitherTakenNorShown) {
   const std::string full(80, 'x');
   EXPECT_EQ(platform.text(),
             screenWith({{1, full}, {2, full}, {3, full}, {4, std::string(15, 'x')}}));
-  expectPosition(4, 16);
+  EXPECT_EQ(position(), (Position{4, 16}));
 
   // A full line still takes Backspace, and then one more character.
   clearScreen(console);
@@ -122,7 +105,7 @@ TEST_F(LineEditorTest, BackspaceAndLeftEraseAcrossAWrappedLine) {
   platform.type("abc\b").key(key::kLeft).type("Z\r");
   EXPECT_EQ(editLine(console, console.platform), "aZ");
   EXPECT_EQ(platform.text(), screenWith({{5, std::string(78, ' ') + "aZ"}}));
-  expectPosition(6, 1);
+  EXPECT_EQ(position(), (Position{6, 1}));
   // Backspace left the cursor where c was, the Left arrow where b was.
   ASSERT_EQ(platform.cursorsAtKeyReads().size(), 7u);
   EXPECT_EQ(platform.cursorsAtKeyReads()[4], (CursorView{6, 1, true, 0x0607}));
@@ -137,7 +120,7 @@ TEST_F(LineEditorTest, BackspaceAfterADeferredScrollErasesOnTheLineAbove) {
   // where c then took its place.
   EXPECT_EQ(platform.cursorsAtKeyReads()[3], (CursorView{23, 80, true, 0x0607}));
   EXPECT_EQ(platform.text(), screenWith({{23, std::string(78, ' ') + "ac"}}));
-  expectPosition(24, 1);
+  EXPECT_EQ(position(), (Position{24, 1}));
 
   endOfLine(console);
   EXPECT_EQ(platform.text(), screenWith({{22, std::string(78, ' ') + "ac"}}));
@@ -179,4 +162,4 @@ TEST_F(LineEditorTest, EndOfInputWhileEditingEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace loadcoil
+}  // namespace loadcoil::testing

@@ -16,6 +16,9 @@
 namespace loadcoil {
 namespace {
 
+using testing::firstPassRows;
+using testing::kTenMetreWhip;
+
 struct Pipe {
   int readEnd = -1;
   int writeEnd = -1;
@@ -67,25 +70,30 @@ Transcript runDialogue(std::string_view input) {
   return {status, out.readAll()};
 }
 
+// Rows first to last (counted from 1) as the final screen writes them, each ended by "\n".
 std::string linesOf(const std::vector<std::string>& rows, std::size_t first, std::size_t last) {
   std::string text;
   for (std::size_t row = first; row <= last; ++row) text += rows[row - 1] + "\n";
   return text;
 }
 
-std::string exampleOneKeys(std::string_view enter) {
+std::string keysWithEnterAs(const testing::FirstPass& pass, std::string_view enter) {
   std::string keys;
-  for (std::string_view answer : {"10", "2", "3.6", "50", "10", "5"}) {
-    keys += std::string(answer) + std::string(enter);
+  for (char c : testing::keysOf(pass)) {
+    if (c == '\r') {
+      keys += enter;
+    } else {
+      keys += c;
+    }
   }
   return keys;
 }
 
-TEST(TranscriptTest, ExampleOneThroughAPipeWritesTheFinishedDialogue) {
+TEST(TranscriptTest, ATenMetreWhipThroughAPipeWritesTheFinishedDialogue) {
   // The goodbye scrolls the window twice: the banner's first two rows go.
-  const std::string expected = linesOf(testing::exampleOneScreen(), 3, 23) + "\nund tschüß\n";
+  const std::string expected = linesOf(firstPassRows(kTenMetreWhip), 3, 23) + "\nund tschüß\n";
   for (std::string_view enter : {"\n", "\r\n", "\r"}) {
-    const Transcript transcript = runDialogue(exampleOneKeys(enter) + "n");
+    const Transcript transcript = runDialogue(keysWithEnterAs(kTenMetreWhip, enter) + "n");
     EXPECT_EQ(transcript.status, 0);
     EXPECT_EQ(transcript.output, expected) << "Enter as " << ::testing::PrintToString(enter);
   }
@@ -95,13 +103,13 @@ TEST(TranscriptTest, EndOfInputInTheMiddleOfALineEndsTheRunWithWhatStands) {
   const Transcript transcript = runDialogue("10\n2\n3.");
   EXPECT_EQ(transcript.status, 0);
   EXPECT_EQ(transcript.output,
-            linesOf(testing::exampleOneScreen(), 1, 11) + "Frequenz (MHz)        ? 3.\n");
+            linesOf(firstPassRows(kTenMetreWhip), 1, 11) + "Frequenz (MHz)        ? 3.\n");
 }
 
 TEST(TranscriptTest, EndOfInputAtTheMenuEndsTheRun) {
-  const Transcript transcript = runDialogue(exampleOneKeys("\n"));
+  const Transcript transcript = runDialogue(keysWithEnterAs(kTenMetreWhip, "\n"));
   EXPECT_EQ(transcript.status, 0);
-  EXPECT_EQ(transcript.output, linesOf(testing::exampleOneScreen(), 1, 23));
+  EXPECT_EQ(transcript.output, linesOf(firstPassRows(kTenMetreWhip), 1, 23));
 }
 
 TEST(TranscriptTest, KeysSplitAcrossReadsComeOutWhole) {
