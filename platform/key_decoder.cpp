@@ -6,8 +6,9 @@
 namespace loadcoil {
 namespace {
 
-// Longer than any sequence of the table ("[24;8~" is 6 bytes); a runaway
-// stream of parameter bytes ends there instead of growing the buffer.
+// More than the introducer and parameters of any key ("[24;8" of
+// Ctrl+Alt+Shift+F12 is 5 bytes); a runaway stream of parameter bytes stops
+// growing there.
 constexpr std::size_t kLongestSequence = 16;
 
 KeyEvent characterKey(char32_t character) {

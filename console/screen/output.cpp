@@ -108,7 +108,7 @@ void placeAtStart(TextScreen& out, const CursorView& start) {
   ConsoleState& state = out.state;
   state.cursorShape = start.shape;
   state.cursorHidden = true;
-  state.textAttribute = 7;
+  state.textAttribute = kLightGreyOnBlack;
   state.outputColumn = static_cast<std::uint8_t>(start.column);
   if (start.line >= out.screen.height()) {
     state.outputLine = static_cast<std::uint8_t>(windowLastLine(out));
