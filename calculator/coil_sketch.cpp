@@ -1,6 +1,7 @@
 #include "calculator/coil_sketch.h"
 
 #include "calculator/counted_loop.h"
+#include "calculator/texts.h"
 #include "console/arithmetic/functions.h"
 #include "console/screen/cp437.h"
 #include "console/screen/output.h"
@@ -11,9 +12,9 @@ namespace loadcoil {
 
 namespace {
 
-constexpr std::string_view kHorizontal = "─"_cp437;
-constexpr std::string_view kVertical = "│"_cp437;
-constexpr std::string_view kCorner = "┐"_cp437;
+const std::string kHorizontal(1, text::kHorizontal);
+const std::string kVertical(1, text::kVertical);
+const std::string kCorner(1, text::kCornerDownLeft);
 
 // The middle row carries "Masse" on the left and the antenna label on the right.
 bool isMiddleRow(Console& console, const CalcValues& v, Field row, std::uint16_t position) {

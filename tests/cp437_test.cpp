@@ -99,5 +99,11 @@ TEST(Cp437LiteralTest, ConvertsAWholeTextCharacterByCharacter) {
   EXPECT_EQ(""_cp437, "");
 }
 
+TEST(Cp437LiteralTest, ASingleCharacterBecomesItsByte) {
+  EXPECT_EQ(U'─'_cp437, '\xC4');
+  EXPECT_EQ(U'\u2126'_cp437, '\xEA');
+  EXPECT_EQ(U'A'_cp437, 'A');
+}
+
 }  // namespace
 }  // namespace loadcoil

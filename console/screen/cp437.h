@@ -141,4 +141,12 @@ consteval std::string_view operator""_cp437() {
   return {converted.bytes.data(), converted.size};
 }
 
+// One character as its code page 437 byte: U'─'_cp437 is 0xC4. A character
+// the code page lacks does not compile.
+consteval char operator""_cp437(char32_t character) {
+  const std::optional<std::uint8_t> code = unicodeToCp437(character);
+  if (!code) cp437_literal::characterNotInCodePage437();
+  return static_cast<char>(*code);
+}
+
 }  // namespace loadcoil
