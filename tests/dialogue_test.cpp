@@ -27,10 +27,11 @@ TEST(DialogueTest, AFirstPassFillsTheScreenWithoutScrolling) {
     EXPECT_EQ(dialogue.platform.text(), screen(firstPassRows(*pass)));
     // The first prompt waits with the cursor shown in column 25 of row 10.
     ASSERT_FALSE(dialogue.platform.cursorsAtKeyReads().empty());
-    EXPECT_EQ(dialogue.platform.cursorsAtKeyReads().front(), (CursorView{10, 25, true, 0x0607}));
+    EXPECT_EQ(dialogue.platform.cursorsAtKeyReads().front(),
+              (CursorView{10, 25, true, kUnderlineCursor}));
     // The run ends at the menu: the cursor shows again at the output
     // position, the start of row 24.
-    EXPECT_EQ(dialogue.platform.cursor(), (CursorView{24, 1, true, 0x0607}));
+    EXPECT_EQ(dialogue.platform.cursor(), (CursorView{24, 1, true, kUnderlineCursor}));
     EXPECT_EQ(dialogue.status, 0);
   }
 }
@@ -40,7 +41,7 @@ TEST(DialogueTest, TheMenuPollsWithTheCursorHidden) {
   dialogue.platform.idle().idle().type("x");
   dialogue.run();
   const std::vector<CursorView> polls = dialogue.platform.cursorsAtKeyPolls();
-  EXPECT_EQ(polls, std::vector<CursorView>(3, CursorView{24, 1, false, 0x0607}));
+  EXPECT_EQ(polls, std::vector<CursorView>(3, CursorView{24, 1, false, kUnderlineCursor}));
 }
 
 TEST(DialogueTest, CoilKeyRepeatsTheInductanceLineDirectlyUnderTheMenu) {
@@ -71,7 +72,7 @@ TEST(DialogueTest, AntennaKeyClearsAndAsksEverythingAgain) {
       dialogue.platform.text(),
       screen(plus(kBannerRows, {"", "Antennenlänge (m)     ? 5", "Drahtdurchmesser (mm) ?"})));
   EXPECT_EQ(dialogue.platform.cursorsAtKeyReads()[kTenMetreWhipKeys.size()],
-            (CursorView{10, 25, true, 0x0607}));
+            (CursorView{10, 25, true, kUnderlineCursor}));
   // Until they are answered again the fields keep the previous pass's values.
   EXPECT_EQ(dialogue.values.antennaLength, 5.0f);
   EXPECT_EQ(dialogue.values.frequency, 3.6f);
@@ -84,7 +85,7 @@ TEST(DialogueTest, NoLeavesABlankRowAndSaysGoodbye) {
 
   EXPECT_EQ(dialogue.platform.text(),
             screen(plus(rowsOf(firstPassRows(kTenMetreWhip), 3, 23), {"", "und tschüß"})));
-  EXPECT_EQ(dialogue.platform.cursor(), (CursorView{24, 1, true, 0x0607}));
+  EXPECT_EQ(dialogue.platform.cursor(), (CursorView{24, 1, true, kUnderlineCursor}));
   EXPECT_TRUE(dialogue.platform.finished());
   EXPECT_TRUE(dialogue.platform.keysLeft());  // the run ended with the goodbye
   EXPECT_EQ(dialogue.status, 0);

@@ -20,7 +20,7 @@ TEST_F(KeyPollTest, KeyStringsForNoKeyACharacterAndAKeyWithout) {
   EXPECT_EQ(keyPoll(console.platform), "ä"_cp437);
   // Nothing echoed, the cursor still hidden where it was.
   EXPECT_EQ(platform.text(), screen({}));
-  EXPECT_EQ(platform.cursor(), (CursorView{1, 1, false, 0x0607}));
+  EXPECT_EQ(platform.cursor(), (CursorView{1, 1, false, kUnderlineCursor}));
 }
 
 TEST(StringEqualityTest, ComparesLengthAndEveryCode) {

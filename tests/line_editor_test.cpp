@@ -26,7 +26,7 @@ class LineEditorTest : public ConsoleTest {
 TEST_F(LineEditorTest, PromptQuestionMarkEchoAndLineEnd) {
   platform.type("10\r");
   EXPECT_EQ(promptedNumberInput(console, console.platform, kLengthPrompt), 10);
-  EXPECT_EQ(platform.cursorsAtKeyReads().front(), (CursorView{1, 25, true, 0x0607}));
+  EXPECT_EQ(platform.cursorsAtKeyReads().front(), (CursorView{1, 25, true, kUnderlineCursor}));
   EXPECT_EQ(platform.text(), screenWith({{1, "Antennenlänge (m)     ? 10"}}));
   EXPECT_EQ(position(), (Position{2, 1}));
   EXPECT_FALSE(platform.cursor().visible);
@@ -86,7 +86,7 @@ TEST_F(LineEditorTest, EscAfterTwoDigitsLeavesTheCursorRightAfterThePrompt) {
   platform.type("12\x1b");
   platform.type("\r");
   EXPECT_EQ(promptedNumberInput(console, console.platform, kLengthPrompt), 0);
-  EXPECT_EQ(cursorAtLastKey(), (CursorView{1, 25, true, 0x0607}));
+  EXPECT_EQ(cursorAtLastKey(), (CursorView{1, 25, true, kUnderlineCursor}));
   EXPECT_EQ(platform.text(), screenWith({{1, "Antennenlänge (m)     ?"}}));
 }
 
@@ -95,7 +95,7 @@ TEST_F(LineEditorTest, EraseKeysOnAnEmptyLineChangeNothing) {
   platform.type("\b\x1b").key(key::kLeft).type("\r");
   EXPECT_EQ(editLine(console, console.platform), "");
   for (const CursorView& cursor : platform.cursorsAtKeyReads()) {
-    EXPECT_EQ(cursor, (CursorView{2, 5, true, 0x0607}));
+    EXPECT_EQ(cursor, (CursorView{2, 5, true, kUnderlineCursor}));
   }
   EXPECT_EQ(platform.text(), screenWith({}));
 }
@@ -108,8 +108,8 @@ TEST_F(LineEditorTest, BackspaceAndLeftEraseAcrossAWrappedLine) {
   EXPECT_EQ(position(), (Position{6, 1}));
   // Backspace left the cursor where c was, the Left arrow where b was.
   ASSERT_EQ(platform.cursorsAtKeyReads().size(), 7u);
-  EXPECT_EQ(platform.cursorsAtKeyReads()[4], (CursorView{6, 1, true, 0x0607}));
-  EXPECT_EQ(platform.cursorsAtKeyReads()[5], (CursorView{5, 80, true, 0x0607}));
+  EXPECT_EQ(platform.cursorsAtKeyReads()[4], (CursorView{6, 1, true, kUnderlineCursor}));
+  EXPECT_EQ(platform.cursorsAtKeyReads()[5], (CursorView{5, 80, true, kUnderlineCursor}));
 }
 
 TEST_F(LineEditorTest, BackspaceAfterADeferredScrollErasesOnTheLineAbove) {
@@ -118,7 +118,7 @@ TEST_F(LineEditorTest, BackspaceAfterADeferredScrollErasesOnTheLineAbove) {
   EXPECT_EQ(editLine(console, console.platform), "ac");
   // b deferred the scroll; Backspace carried it out and erased b on line 23,
   // where c then took its place.
-  EXPECT_EQ(platform.cursorsAtKeyReads()[3], (CursorView{23, 80, true, 0x0607}));
+  EXPECT_EQ(platform.cursorsAtKeyReads()[3], (CursorView{23, 80, true, kUnderlineCursor}));
   EXPECT_EQ(platform.text(), screenWith({{23, std::string(78, ' ') + "ac"}}));
   EXPECT_EQ(position(), (Position{24, 1}));
 
@@ -131,7 +131,7 @@ TEST_F(LineEditorTest, EscErasesAWrappedLineBackToWhereTheEditBegan) {
   platform.type(std::string(25, '9') + "\x1b\r");
   EXPECT_EQ(editLine(console, console.platform), "");
   // Typing scrolled once; the erased text leaves the start one line up.
-  EXPECT_EQ(cursorAtLastKey(), (CursorView{23, 70, true, 0x0607}));
+  EXPECT_EQ(cursorAtLastKey(), (CursorView{23, 70, true, kUnderlineCursor}));
   EXPECT_EQ(platform.text(), screenWith({}));
 }
 

@@ -257,11 +257,11 @@ TEST(ConsoleStartTest, TakesOverThePlatformCursorHiddenWithAttribute7) {
 }
 
 TEST(ConsoleStartTest, ACursorOnLine25ScrollsOnceAndStartsAtLine24) {
-  VirtualPlatform platform(80, {25, 40, false, 0x0607});
+  VirtualPlatform platform(80, {25, 40, false, kUnderlineCursor});
   Console console(platform);
   EXPECT_EQ(console.state.outputLine, 24);
   EXPECT_EQ(console.state.outputColumn, 1);
-  EXPECT_EQ(platform.cursor(), (CursorView{24, 1, false, 0x0607}));
+  EXPECT_EQ(platform.cursor(), (CursorView{24, 1, false, kUnderlineCursor}));
   printStringItem(console, "first");
   EXPECT_EQ(platform.text(), screenWith({{24, "first"}}));
 }
