@@ -20,7 +20,8 @@ const std::string kTenMetreWhipKeys = keysOf(kTenMetreWhip);
 
 TEST(DialogueTest, AFirstPassFillsTheScreenWithoutScrolling) {
   for (const FirstPass* pass : {&kTenMetreWhip, &kFiveMetreWhip}) {
-    SCOPED_TRACE(pass->antennaLength + " m on " + pass->frequency + " MHz");
+    SCOPED_TRACE(std::string(pass->antennaLength) + " m on " + std::string(pass->frequency) +
+                 " MHz");
     Dialogue dialogue(keysOf(*pass));
     dialogue.run();
 

@@ -19,14 +19,11 @@ const std::vector<std::string> kBannerRows = {
 
 const std::string kMenuRow = "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)";
 
-const FirstPass kTenMetreWhip = {"10", "2", "3.6", "50", "10", "5", "24", "35", "11"};
-const FirstPass kFiveMetreWhip = {"5", "1.5", "7.05", "50", "8", "4", "12", "28", "8"};
-
 std::string keysOf(const FirstPass& p) {
   std::string keys;
-  for (const std::string* answer : {&p.antennaLength, &p.wireDiameter, &p.frequency,
-                                    &p.cableImpedance, &p.coilLength, &p.coilDiameter}) {
-    keys += *answer + '\r';
+  for (std::string_view answer : {p.antennaLength, p.wireDiameter, p.frequency, p.cableImpedance,
+                                  p.coilLength, p.coilDiameter}) {
+    keys += std::string(answer) + '\r';
   }
   return keys;
 }
@@ -35,18 +32,18 @@ std::vector<std::string> firstPassRows(const FirstPass& p) {
   std::vector<std::string> rows = kBannerRows;
   rows.insert(rows.end(), {
                               "",
-                              "Antennenlänge (m)     ? " + p.antennaLength,
-                              "Drahtdurchmesser (mm) ? " + p.wireDiameter,
-                              "Frequenz (MHz)        ? " + p.frequency,
-                              "Impedanz Kabel (Ω)    ? " + p.cableImpedance,
+                              "Antennenlänge (m)     ? " + std::string(p.antennaLength),
+                              "Drahtdurchmesser (mm) ? " + std::string(p.wireDiameter),
+                              "Frequenz (MHz)        ? " + std::string(p.frequency),
+                              "Impedanz Kabel (Ω)    ? " + std::string(p.cableImpedance),
                               "",
-                              "Induktivität L =        " + p.inductance + "  uH",
+                              "Induktivität L =        " + std::string(p.inductance) + "  uH",
                               "",
-                              "Länge der Spule (cm)   ? " + p.coilLength,
-                              "Durchmesser (cm)       ? " + p.coilDiameter,
+                              "Länge der Spule (cm)   ? " + std::string(p.coilLength),
+                              "Durchmesser (cm)       ? " + std::string(p.coilDiameter),
                               "",
-                              "Windungen               " + p.turns,
-                              "Abgriff für Kabel       " + p.tap,
+                              "Windungen               " + std::string(p.turns),
+                              "Abgriff für Kabel       " + std::string(p.tap),
                               "",
                               kMenuRow,
                           });

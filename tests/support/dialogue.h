@@ -30,17 +30,17 @@ extern const std::string kMenuRow;
 
 // The answers of a first pass as typed, and the results it prints.
 struct FirstPass {
-  std::string antennaLength, wireDiameter, frequency, cableImpedance;
-  std::string coilLength, coilDiameter;
-  std::string inductance, turns, tap;
+  std::string_view antennaLength, wireDiameter, frequency, cableImpedance;
+  std::string_view coilLength, coilDiameter;
+  std::string_view inductance, turns, tap;
 };
 
 // A 10 m whip of 2 mm wire on 3.6 MHz with a 50 ohm cable, its coil wound on a
 // former 10 cm long and 5 cm across: 24 uH, 35 turns, the cable at turn 11.
-extern const FirstPass kTenMetreWhip;
+inline constexpr FirstPass kTenMetreWhip = {"10", "2", "3.6", "50", "10", "5", "24", "35", "11"};
 // A 5 m whip of 1.5 mm wire on 7.05 MHz, 50 ohm, on a former 8 cm by 4 cm:
 // 12 uH, 28 turns, the cable at turn 8.
-extern const FirstPass kFiveMetreWhip;
+inline constexpr FirstPass kFiveMetreWhip = {"5", "1.5", "7.05", "50", "8", "4", "12", "28", "8"};
 
 // The six answers, each followed by Enter.
 std::string keysOf(const FirstPass& pass);
