@@ -27,6 +27,8 @@ class Screen {
     return cells_[(line - 1) * width_ + (column - 1)];
   }
 
+  bool operator==(const Screen&) const = default;
+
  private:
   int width_;
   std::vector<Cell> cells_;
