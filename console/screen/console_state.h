@@ -11,6 +11,8 @@ struct ConsoleState {
   std::uint8_t textAttribute = 7;
   std::uint16_t cursorShape = 0x0607;  // first and last scan line, as found at start-up
   bool cursorHidden = true;
+
+  bool operator==(const ConsoleState&) const = default;
 };
 
 }  // namespace loadcoil
