@@ -14,6 +14,8 @@ struct ConsoleState {
   std::uint8_t textAttribute = kLightGreyOnBlack;
   std::uint16_t cursorShape = kUnderlineCursor;  // as found at start-up
   bool cursorHidden = true;
+
+  bool operator==(const ConsoleState&) const = default;
 };
 
 }  // namespace loadcoil

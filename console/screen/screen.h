@@ -30,6 +30,8 @@ class Screen {
   Cell& at(int line, int column) { return cells_[(line - 1) * width_ + (column - 1)]; }
   const Cell& at(int line, int column) const { return cells_[(line - 1) * width_ + (column - 1)]; }
 
+  bool operator==(const Screen&) const = default;
+
  private:
   int width_;
   std::vector<Cell> cells_;
