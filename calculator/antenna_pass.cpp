@@ -1,11 +1,12 @@
 #include "calculator/antenna_pass.h"
 
 #include "calculator/constants.h"
-#include "console/session/checked.h"
 #include "console/arithmetic/functions.h"
 #include "console/keyboard/number_input.h"
-#include "console/session/number_item.h"
+#include "console/screen/cp437.h"
 #include "console/screen/output.h"
+#include "console/session/checked.h"
+#include "console/session/number_item.h"
 
 namespace loadcoil {
 
@@ -16,8 +17,8 @@ using constant::kSlendernessFactor;
 
 // A wire diameter of 0 is derived from the cross-section instead.
 void askCrossSection(Console& console, CalcValues& v) {
-  checkedStore(console, v.wireCrossSection, promptedNumberInput(console, console.platform, "Drahtquerschnitt(mm^2)"),
-               977);
+  checkedStore(console, v.wireCrossSection,
+               promptedNumberInput(console, console.platform, "Drahtquerschnitt(mm^2)"_cp437), 977);
   const Real diameter = sqrt((Real(4) * v.wireCrossSection) / kPi, 996);
   checkedStore(console, v.wireDiameter, diameter, 1004);
 }
@@ -26,16 +27,17 @@ void askCrossSection(Console& console, CalcValues& v) {
 // antenna is longer than a quarter wave.
 bool askAntenna(Console& console, CalcValues& v) {
   endOfLine(console);
-  checkedStore(console, v.antennaLength, promptedNumberInput(console, console.platform, "Antennenl\x84nge (m)     "),
-               150);
-  checkedStore(console, v.wireDiameter, promptedNumberInput(console, console.platform, "Drahtdurchmesser (mm) "),
-               172);
+  checkedStore(console, v.antennaLength,
+               promptedNumberInput(console, console.platform, "Antennenlänge (m)     "_cp437), 150);
+  checkedStore(console, v.wireDiameter,
+               promptedNumberInput(console, console.platform, "Drahtdurchmesser (mm) "_cp437), 172);
   if (checkedCompare(console, v.wireDiameter, 0, 186) == Comparison::equal) {
     askCrossSection(console, v);
   }
-  checkedStore(console, v.frequency, promptedNumberInput(console, console.platform, "Frequenz (MHz)        "), 216);
-  checkedStore(console, v.cableImpedance, promptedNumberInput(console, console.platform, "Impedanz Kabel (\xEA)    "),
-               238);
+  checkedStore(console, v.frequency,
+               promptedNumberInput(console, console.platform, "Frequenz (MHz)        "_cp437), 216);
+  checkedStore(console, v.cableImpedance,
+               promptedNumberInput(console, console.platform, "Impedanz Kabel (Ω)    "_cp437), 238);
 
   checkedStore(console, v.wavelength, Real(300) / v.frequency, 256);
   checkedStore(console, v.electricalLength, Real(360) * (Real(v.antennaLength) / v.wavelength),
@@ -48,7 +50,7 @@ bool askAntenna(Console& console, CalcValues& v) {
 void antennaPass(Console& console, CalcValues& v) {
   while (!askAntenna(console, v)) {
     endOfLine(console);
-    printStringItem(console, "             zu lang!!!");
+    printStringItem(console, "             zu lang!!!"_cp437);
     endOfLine(console);
   }
   checkedStore(console, v.slenderness, (Real(v.antennaLength) / v.wireDiameter) * 1000, 345);
@@ -61,10 +63,10 @@ void antennaPass(Console& console, CalcValues& v) {
 }
 
 void printInductanceLine(Console& console, const CalcValues& v) {
-  printStringItem(console, "Induktivit\x84t L =       ");
+  printStringItem(console, "Induktivität L =       "_cp437);
   // Rounded half up in the working format and printed without a store.
   printNumberItem15(console, floor(Real(0.5) + v.inductance).value);
-  printStringItem(console, " uH");
+  printStringItem(console, " uH"_cp437);
   endOfLine(console);
   endOfLine(console);
 }

@@ -1,9 +1,12 @@
 #include "calculator/calculator.h"
 
+#include <string_view>
+
 #include "calculator/antenna_pass.h"
 #include "calculator/coil_pass.h"
 #include "calculator/coil_sketch.h"
 #include "console/keyboard/key_poll.h"
+#include "console/screen/cp437.h"
 #include "console/screen/output.h"
 
 namespace loadcoil {
@@ -12,15 +15,21 @@ namespace {
 
 enum class Step { freshStart, antenna, coil, menu, poll, goodbye };
 
+// The menu's keys as the key poll gives them: one lower-case letter each.
+constexpr std::string_view kAntennaKey = "a";
+constexpr std::string_view kCoilKey = "s";  // Spule
+constexpr std::string_view kNoKey = "n";
+constexpr std::string_view kPictureKey = "b";  // Bild
+
 void printMenu(Console& console) {
   endOfLine(console);
-  printStringItem(console, "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)");
+  printStringItem(console, "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)"_cp437);
   endOfLine(console);
 }
 
 void printGoodbye(Console& console) {
   endOfLine(console);
-  printStringItem(console, "und tsch\x81\xE1");
+  printStringItem(console, "und tschüß"_cp437);
   endOfLine(console);
 }
 
@@ -28,10 +37,10 @@ void printGoodbye(Console& console) {
 Step pollMenu(Console& console, CalcValues& values) {
   for (;;) {
     values.menuKey = keyPoll(console.platform);
-    if (stringEqual(values.menuKey, "a")) return Step::freshStart;
-    if (stringEqual(values.menuKey, "s")) return Step::coil;
-    if (stringEqual(values.menuKey, "n")) return Step::goodbye;
-    if (stringEqual(values.menuKey, "b")) {
+    if (stringEqual(values.menuKey, kAntennaKey)) return Step::freshStart;
+    if (stringEqual(values.menuKey, kCoilKey)) return Step::coil;
+    if (stringEqual(values.menuKey, kNoKey)) return Step::goodbye;
+    if (stringEqual(values.menuKey, kPictureKey)) {
       drawCoilSketch(console, values);
       return Step::menu;
     }

@@ -1,11 +1,12 @@
 #include "calculator/coil_pass.h"
 
 #include "calculator/constants.h"
-#include "console/session/checked.h"
 #include "console/arithmetic/functions.h"
 #include "console/keyboard/number_input.h"
-#include "console/session/number_item.h"
+#include "console/screen/cp437.h"
 #include "console/screen/output.h"
+#include "console/session/checked.h"
+#include "console/session/number_item.h"
 
 namespace loadcoil {
 
@@ -18,8 +19,8 @@ using constant::kRadiusFactor;
 // Wheeler's single-layer formula L = mu0 pi r^2 N^2 / (l + 0.9 r), solved for N.
 void computeTurns(Console& console, CalcValues& v) {
   const Real a = (Real(kPi) * v.permeability) * power(v.coilRadius, 2, 622);
-  const Real b = (power(10, -6, 645) * v.inductance) *
-                 ((Real(v.coilRadius) * kRadiusFactor) + v.coilLength);
+  const Real b =
+      (power(10, -6, 645) * v.inductance) * ((Real(v.coilRadius) * kRadiusFactor) + v.coilLength);
   checkedStore(console, v.turns, sqrt(b / a, 675), 683);
   checkedStore(console, v.turns, floor(Real(0.5) + v.turns), 705);
 }
@@ -31,7 +32,7 @@ void computeTap(Console& console, CalcValues& v) {
   checkedStore(console, v.tapTurns, floor(Real(0.5) + v.tapTurns), 754);
 }
 
-void printResult(Console& console, const char* label, Field value) {
+void printResult(Console& console, std::string_view label, Field value) {
   printStringItem(console, label);
   printNumberItem7(console, value);
   endOfLine(console);
@@ -41,9 +42,11 @@ void printResult(Console& console, const char* label, Field value) {
 
 void coilPass(Console& console, CalcValues& v) {
   v.permeability = kPermeability;
-  checkedStore(console, v.coilLength, promptedNumberInput(console, console.platform, "L\x84nge der Spule (cm)   "),
+  checkedStore(console, v.coilLength,
+               promptedNumberInput(console, console.platform, "Länge der Spule (cm)   "_cp437),
                537);
-  checkedStore(console, v.coilDiameter, promptedNumberInput(console, console.platform, "Durchmesser (cm)       "),
+  checkedStore(console, v.coilDiameter,
+               promptedNumberInput(console, console.platform, "Durchmesser (cm)       "_cp437),
                559);
   checkedStore(console, v.coilLength, Real(v.coilLength) / 100, 577);
   checkedStore(console, v.coilRadius, Real(v.coilDiameter) / 200, 595);
@@ -51,8 +54,8 @@ void coilPass(Console& console, CalcValues& v) {
   computeTap(console, v);
 
   endOfLine(console);
-  printResult(console, "Windungen              ", v.turns);
-  printResult(console, "Abgriff f\x81r Kabel      ", v.tapTurns);
+  printResult(console, "Windungen              "_cp437, v.turns);
+  printResult(console, "Abgriff für Kabel      "_cp437, v.tapTurns);
 }
 
 }  // namespace loadcoil

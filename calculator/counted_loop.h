@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
+#include "console/arithmetic/working_format.h"
 #include "console/session/checked.h"
 #include "console/session/console.h"
-#include "console/arithmetic/working_format.h"
 
 namespace loadcoil {
 
@@ -24,6 +25,19 @@ void countedLoop(Console& console, Field limit, std::uint16_t startPosition,
     counter = next;
     position = nextPosition;
   }
+}
+
+// 2^24: the first whole number whose successor a 32-bit float cannot hold.
+inline constexpr std::uint32_t kLargestPassCount = 1u << 24;
+
+// The number of passes countedLoop makes, without making them. Only the first
+// comparison can find a failure (a limit that is not a number); once it is
+// passed, the others compare whole numbers with the same finite limit.
+inline std::uint32_t countedLoopPasses(Console& console, Field limit,
+                                       std::uint16_t startPosition) {
+  if (checkedCompare(console, Field(1), limit, startPosition) == Comparison::above) return 0;
+  if (limit >= static_cast<Field>(kLargestPassCount)) return kLargestPassCount;
+  return static_cast<std::uint32_t>(std::floor(limit));
 }
 
 }  // namespace loadcoil

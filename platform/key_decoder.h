@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keyboard/key_event.h"
+#include "console/keyboard/keys.h"
 
 namespace loadcoil {
 

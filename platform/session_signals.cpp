@@ -26,7 +26,7 @@ sigset_t waitMask;    // the mask while waiting: the session's signals let in
 // Filled before the crash handlers are armed and only read by them.
 int crashFd = -1;
 termios crashModes;
-char crashBytes[256];
+char crashBytes[256];  // sgr0, cnorm and rmcup: a few dozen bytes on any terminal
 std::size_t crashByteCount = 0;
 
 void noteSignal(int signal) {

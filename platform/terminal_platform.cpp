@@ -17,10 +17,15 @@ namespace {
 using std::chrono::milliseconds;
 
 // How long the rest of an escape sequence may take before ESC counts as Esc.
+// A terminal sends a key's bytes in one write, so they come within a few ms
+// even over a network; 25 ms of delay after Esc is too short to notice.
 constexpr int kEscapeDelayMs = 25;
-// How long a poll of the menu may wait for a key before it reports none.
+// How long a poll of the menu may wait for a key before it reports none. A
+// key ends the wait at once, so this only sets how often the idle menu wakes:
+// ten times a second, which costs no measurable processor time.
 constexpr int kPollWaitMs = 100;
-// Output is sent at most this often while the program writes without waiting.
+// Output is sent at most this often while the program writes without waiting:
+// about 33 frames a second, smooth to the eye and cheap for the terminal.
 constexpr milliseconds kFlushInterval{30};
 
 // Whether the terminal on `fd` has hung up: its other end closed, or the
@@ -133,7 +138,7 @@ void TerminalPlatform::handleSignals() {
 }
 
 void TerminalPlatform::readInput() {
-  unsigned char bytes[256];
+  unsigned char bytes[256];  // many keys' worth; more waits for the next read
   const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // End of file or an error such as EIO: the terminal is gone.

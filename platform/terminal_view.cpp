@@ -17,8 +17,9 @@ namespace {
 // clear screen, so a terminal of 24 lines shows the whole dialogue.
 constexpr int kLinesNeeded = Screen::kHeight - 1;
 
-// The PC colour attribute as terminal attributes: a light background is
-// reverse video, the bright bit bold, the top bit blink; 7 is normal.
+// The PC colour attribute (its bits: console/screen/screen.h) as terminal
+// attributes: a light background is reverse video, the bright bit bold, the
+// top bit blink; 7 is normal.
 attr_t attributesOf(std::uint8_t attribute) {
   const int foreground = attribute & 0x07;
   const int background = (attribute >> 4) & 0x07;
@@ -92,7 +93,7 @@ void TerminalView::showTooSmall(const Screen& screen) {
 void TerminalView::drawLine(const Screen& screen, int line) {
   const int width = screen.width();
   if (unicode_) {
-    std::array<cchar_t, 256> cells{};
+    std::array<cchar_t, 256> cells{};  // a line has at most 255 columns (8-bit)
     for (int column = 1; column <= width; ++column) {
       const Cell& cell = screen.at(line, column);
       const wchar_t text[2] = {glyphs_[cell.glyph], L'\0'};

@@ -25,7 +25,7 @@ void TranscriptPlatform::finish(const Screen& screen, const CursorView&) {
 }
 
 bool TranscriptPlatform::readMore() {
-  unsigned char bytes[4096];
+  unsigned char bytes[4096];  // a memory page; a scripted dialogue mostly fits in one read
   ssize_t count;
   do {
     count = ::read(inputFd_, bytes, sizeof bytes);

@@ -11,12 +11,6 @@
 namespace loadcoil::testing {
 namespace {
 
-std::string repeated(int count, const std::string& glyph) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += glyph;
-  return text;
-}
-
 struct Coil {
   float turns, tapTurns, coilDiameter, antennaLength = 10;
 };
@@ -33,19 +27,6 @@ std::vector<std::string> sketchOf(const Coil& coil) {
   return platform.rows();
 }
 
-std::string feedRow(int tap) {
-  return " TX───" + repeated(tap, "─") + "┐";
-}
-std::string barRow(int turns) {
-  return "       " + repeated(turns, "│");
-}
-std::string middleRow(int turns) {
-  return "  Masse" + repeated(turns, "│") + "Ant. 10 m";
-}
-std::string footer(const char* turns, const char* tap) {
-  return std::string("          Windungen = ") + turns + "      Speisepunkt = " + tap;
-}
-
 TEST(CoilSketchTest, EdgeCoilsDrawAsExpected) {
   struct Case {
     const char* what;
@@ -53,26 +34,20 @@ TEST(CoilSketchTest, EdgeCoilsDrawAsExpected) {
     std::vector<std::string> rows;
   };
   const Case cases[] = {
+      {"35 turns tapped at 11 on 5 rows", {35, 11, 5}, sketchRows(35, 11, 5)},
       {"tap 0: the corner stands left of the first bar",
        {3, 0, 1},
-       {"      Einspeisepunkt", feedRow(0), middleRow(3), "", footer(" 3", " 0")}},
+       {"      Einspeisepunkt", " TX───┐", "  Masse│││Ant. 10 m", "",
+        "          Windungen =  3      Speisepunkt =  0"}},
       {"tap beyond the last bar",
        {2, 4, 2},
-       {"      Einspeisepunkt", feedRow(4), middleRow(2), barRow(2), "", footer(" 2", " 4")}},
-      {"no turns: Masse meets the label",
-       {0, 0, 3},
-       {"      Einspeisepunkt", feedRow(0), barRow(0), "  MasseAnt. 10 m", barRow(0), "",
-        footer(" 0", " 0")}},
-      {"diameter below 1: no coil rows",
-       {5, 2, 0.5f},
-       {"      Einspeisepunkt", feedRow(2), "", footer(" 5", " 2")}},
-      {"negative diameter: no coil rows",
-       {5, 2, -3},
-       {"      Einspeisepunkt", feedRow(2), "", footer(" 5", " 2")}},
-      {"fractional diameter 4.5: four rows, labels in row 2",
-       {4, 1, 4.5f},
-       {"      Einspeisepunkt", feedRow(1), barRow(4), middleRow(4), barRow(4), barRow(4), "",
-        footer(" 4", " 1")}},
+       {"      Einspeisepunkt", " TX───────┐", "  Masse││Ant. 10 m", "       ││", "",
+        "          Windungen =  2      Speisepunkt =  4"}},
+      {"no turns: Masse meets the label", {0, 0, 3}, sketchRows(0, 0, 3)},
+      {"diameter below 1: no coil rows", {5, 2, 0.5f}, sketchRows(5, 2, 0)},
+      {"negative diameter: no coil rows", {5, 2, -3}, sketchRows(5, 2, 0)},
+      {"fractional diameter 4.5: four rows, labels in row 2", {4, 1, 4.5f}, sketchRows(4, 1, 4)},
+      {"antenna length 2.6 as a 7-digit number item", {1, 0, 1, 2.6f}, sketchRows(1, 0, 1, "2.6")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -81,10 +56,11 @@ TEST(CoilSketchTest, EdgeCoilsDrawAsExpected) {
 }
 
 TEST(CoilSketchTest, SeventyThreeTurnsFillTheLineAndWrapEachRow) {
-  const std::string bars = repeated(73, "│");
+  std::string bars;
+  for (int i = 0; i < 73; ++i) bars += "│";
   const std::vector<std::string> expected = {
       "      Einspeisepunkt",
-      feedRow(5),
+      " TX────────┐",
       "       " + bars,
       "",
       "  Masse" + bars,
@@ -92,14 +68,9 @@ TEST(CoilSketchTest, SeventyThreeTurnsFillTheLineAndWrapEachRow) {
       "       " + bars,
       "",
       "",
-      footer(" 73", " 5"),
+      "          Windungen =  73      Speisepunkt =  5",
   };
   EXPECT_EQ(screen(sketchOf({73, 5, 3})), screen(expected));
-}
-
-TEST(CoilSketchTest, AntennaLengthIsASevenDigitNumberItem) {
-  const std::vector<std::string> rows = sketchOf({1, 0, 1, 2.6f});
-  EXPECT_EQ(rows[2], "  Masse│Ant. 2.6 m");
 }
 
 TEST(CountedLoopTest, MakesFloorOfTheLimitPassesAndStopsWhereTheCounterCannotAdvance) {

@@ -5,9 +5,6 @@
 #include <set>
 #include <string>
 
-#include "console/screen/screen.h"
-#include "console/screen/screen_text.h"
-
 namespace loadcoil {
 namespace {
 
@@ -63,20 +60,49 @@ TEST(Cp437Test, ReverseLookupOfControlsLookAlikesAndStrangers) {
   EXPECT_EQ(unicodeToCp437(U'\U0001F600'), std::nullopt);
 }
 
-TEST(ScreenTextTest, KeepsEveryCellOfAll25Rows) {
-  Screen screen(40);
-  screen.at(1, 1).glyph = 0x84;
-  screen.at(1, 40).glyph = 'x';
-  screen.at(25, 2).glyph = 0xC9;
-  const std::vector<std::string> rows = screenRows(screen);
-  ASSERT_EQ(rows.size(), 25u);
-  EXPECT_EQ(rows[0], "ä" + std::string(38, ' ') + "x");
-  EXPECT_EQ(rows[1], std::string(40, ' '));
-  EXPECT_EQ(rows[24], " ╔" + std::string(38, ' '));
+TEST(Cp437LiteralTest, TheCalculatorsCharactersBecomeTheirSingleBytes) {
+  const struct {
+    std::string_view converted;
+    std::uint8_t code;
+  } cases[] = {
+      {"ä"_cp437, 0x84},
+      {"ü"_cp437, 0x81},
+      {"ß"_cp437, 0xE1},
+      {"Ω"_cp437, 0xEA},
+      {"─"_cp437, 0xC4},
+      {"│"_cp437, 0xB3},
+      {"┐"_cp437, 0xBF},
+      {"┌"_cp437, 0xDA},
+      {"└"_cp437, 0xC0},
+      {"┘"_cp437, 0xD9},
+      {"├"_cp437, 0xC3},
+      {"┴"_cp437, 0xC1},
+      {"█"_cp437, 0xDB},
+      {"║"_cp437, 0xBA},
+      {"╢"_cp437, 0xB6},
+      {"╨"_cp437, 0xD0},
+      // Look-alikes: the ohm sign for omega, the Greek mu for the micro sign.
+      {"\u2126"_cp437, 0xEA},
+      {"\u03BC"_cp437, 0xE6},
+      {"\t"_cp437, 0x09},
+      {"~"_cp437, 0x7E},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.converted, std::string(1, static_cast<char>(c.code))) << "code " << int{c.code};
+  }
+}
 
-  std::string joined;
-  for (std::size_t i = 0; i < rows.size(); ++i) joined += (i ? "\n" : "") + rows[i];
-  EXPECT_EQ(screenText(screen), joined);
+TEST(Cp437LiteralTest, ConvertsAWholeTextCharacterByCharacter) {
+  constexpr std::string_view converted = "Impedanz Kabel (Ω)    "_cp437;
+  static_assert(converted.size() == 22);
+  EXPECT_EQ(converted, std::string("Impedanz Kabel (") + '\xEA' + ")    ");
+  EXPECT_EQ(""_cp437, "");
+}
+
+TEST(Cp437LiteralTest, ASingleCharacterBecomesItsByte) {
+  EXPECT_EQ(U'─'_cp437, '\xC4');
+  EXPECT_EQ(U'\u2126'_cp437, '\xEA');
+  EXPECT_EQ(U'A'_cp437, 'A');
 }
 
 }  // namespace

@@ -2,94 +2,78 @@
 
 #include <gtest/gtest.h>
 
+#include "console/keyboard/keys.h"
+
 namespace loadcoil::testing {
 namespace {
-
-constexpr std::string_view kExampleOne = "10\r2\r3.6\r50\r10\r5\r";
-constexpr std::string_view kMenu = "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)";
 
 std::vector<std::string> rowsOf(const std::vector<std::string>& rows, int first, int last) {
   return {rows.begin() + (first - 1), rows.begin() + last};
 }
 
-std::vector<std::string> exampleOneSketch() {
-  std::string barRow = "       ";
-  for (int i = 0; i < 35; ++i) barRow += "│";
-  std::string feed = " TX───";
-  for (int i = 0; i < 11; ++i) feed += "─";
-  feed += "┐";
-  std::string middle = "  Masse" + barRow.substr(7) + "Ant. 10 m";
-  return {"      Einspeisepunkt",
-          feed,
-          barRow,
-          barRow,
-          middle,
-          barRow,
-          barRow,
-          "",
-          "          Windungen =  35      Speisepunkt =  11",
-          "",
-          std::string(kMenu)};
+std::vector<std::string> plus(std::vector<std::string> rows, const std::vector<std::string>& more) {
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
 }
 
-TEST(DialogueTest, FirstPassOfExampleOneFillsTheScreenWithoutScrolling) {
-  Dialogue dialogue(kExampleOne);
-  dialogue.run();
+const std::string kTenMetreWhipKeys = keysOf(kTenMetreWhip);
 
-  EXPECT_EQ(dialogue.platform.text(), screen(exampleOneScreen()));
-  // The first prompt waits with the cursor shown in column 25 of row 10.
-  ASSERT_FALSE(dialogue.platform.cursorsAtKeyReads().empty());
-  EXPECT_EQ(dialogue.platform.cursorsAtKeyReads().front(), (CursorView{10, 25, true, 0x0607}));
-  // The menu then polls from the start of row 24.
-  EXPECT_EQ(dialogue.platform.cursor().line, 24);
-  EXPECT_EQ(dialogue.platform.cursor().column, 1);
-  EXPECT_EQ(dialogue.status, 0);
+TEST(DialogueTest, AFirstPassFillsTheScreenWithoutScrolling) {
+  for (const FirstPass* pass : {&kTenMetreWhip, &kFiveMetreWhip}) {
+    SCOPED_TRACE(std::string(pass->antennaLength) + " m on " + std::string(pass->frequency) +
+                 " MHz");
+    Dialogue dialogue(keysOf(*pass));
+    dialogue.run();
+
+    EXPECT_EQ(dialogue.platform.text(), screen(firstPassRows(*pass)));
+    // The first prompt waits with the cursor shown in column 25 of row 10.
+    ASSERT_FALSE(dialogue.platform.cursorsAtKeyReads().empty());
+    EXPECT_EQ(dialogue.platform.cursorsAtKeyReads().front(),
+              (CursorView{10, 25, true, kUnderlineCursor}));
+    // The run ends at the menu: the cursor shows again at the output
+    // position, the start of row 24.
+    EXPECT_EQ(dialogue.platform.cursor(), (CursorView{24, 1, true, kUnderlineCursor}));
+    EXPECT_EQ(dialogue.status, 0);
+  }
 }
 
-TEST(DialogueTest, ExampleTwoGivesTwelveMicrohenriesTwentyEightTurnsAndTapEight) {
-  Dialogue dialogue("5\r1.5\r7.05\r50\r8\r4\r");
+TEST(DialogueTest, TheMenuPollsWithTheCursorHidden) {
+  Dialogue dialogue(kTenMetreWhipKeys);
+  dialogue.platform.idle().idle().type("x");
   dialogue.run();
-  const std::vector<std::string> rows = dialogue.rows();
-  EXPECT_EQ(rows[14], "Induktivität L =        12  uH");
-  EXPECT_EQ(rows[19], "Windungen               28");
-  EXPECT_EQ(rows[20], "Abgriff für Kabel       8");
+  const std::vector<CursorView> polls = dialogue.platform.cursorsAtKeyPolls();
+  EXPECT_EQ(polls, std::vector<CursorView>(3, CursorView{24, 1, false, kUnderlineCursor}));
 }
 
 TEST(DialogueTest, CoilKeyRepeatsTheInductanceLineDirectlyUnderTheMenu) {
-  Dialogue dialogue(std::string(kExampleOne) + "s10\r5\r");
+  Dialogue dialogue(kTenMetreWhipKeys + "s10\r5\r");
   dialogue.run();
 
-  const std::vector<std::string> first = exampleOneScreen();
-  std::vector<std::string> expected = rowsOf(first, 10, 23);
-  for (const std::string& row : rowsOf(first, 15, 23)) expected.push_back(row);
-  EXPECT_EQ(dialogue.platform.text(), screen(expected));
+  const std::vector<std::string> first = firstPassRows(kTenMetreWhip);
+  EXPECT_EQ(dialogue.platform.text(), screen(plus(rowsOf(first, 10, 23), rowsOf(first, 15, 23))));
 }
 
 TEST(DialogueTest, PictureKeyDrawsTheSketchOfTheLatestCoil) {
-  Dialogue dialogue(std::string(kExampleOne) + "b");
+  Dialogue dialogue(kTenMetreWhipKeys + "b");
   dialogue.run();
-  EXPECT_EQ(dialogue.platform.text(), screen(exampleOneSketch()));
+  EXPECT_EQ(dialogue.platform.text(), screen(plus(sketchRows(35, 11, 5), {"", kMenuRow})));
 }
 
 TEST(DialogueTest, SecondSketchShowsTheNewCoilWithTheSameAntennaLength) {
-  Dialogue dialogue(std::string(kExampleOne) + "bs8\r4\rb");
+  Dialogue dialogue(kTenMetreWhipKeys + "bs8\r4\rb");
   dialogue.run();
-  const std::vector<std::string> rows = dialogue.rows();
-  EXPECT_EQ(rows[7], "          Windungen =  39      Speisepunkt =  12");
-  EXPECT_NE(rows[3].find("Ant. 10 m"), std::string::npos) << rows[3];  // 4 rows, label in row 2
+  EXPECT_EQ(dialogue.platform.text(), screen(plus(sketchRows(39, 12, 4), {"", kMenuRow})));
 }
 
 TEST(DialogueTest, AntennaKeyClearsAndAsksEverythingAgain) {
-  Dialogue dialogue(std::string(kExampleOne) + "a5\r");
+  Dialogue dialogue(kTenMetreWhipKeys + "a5\r");
   dialogue.run();
 
-  std::vector<std::string> expected = kBannerRows;
-  expected.push_back("");
-  expected.push_back("Antennenlänge (m)     ? 5");
-  expected.push_back("Drahtdurchmesser (mm) ?");
-  EXPECT_EQ(dialogue.platform.text(), screen(expected));
-  EXPECT_EQ(dialogue.platform.cursorsAtKeyReads()[kExampleOne.size()],
-            (CursorView{10, 25, true, 0x0607}));
+  EXPECT_EQ(
+      dialogue.platform.text(),
+      screen(plus(kBannerRows, {"", "Antennenlänge (m)     ? 5", "Drahtdurchmesser (mm) ?"})));
+  EXPECT_EQ(dialogue.platform.cursorsAtKeyReads()[kTenMetreWhipKeys.size()],
+            (CursorView{10, 25, true, kUnderlineCursor}));
   // Until they are answered again the fields keep the previous pass's values.
   EXPECT_EQ(dialogue.values.antennaLength, 5.0f);
   EXPECT_EQ(dialogue.values.frequency, 3.6f);
@@ -97,33 +81,32 @@ TEST(DialogueTest, AntennaKeyClearsAndAsksEverythingAgain) {
 }
 
 TEST(DialogueTest, NoLeavesABlankRowAndSaysGoodbye) {
-  Dialogue dialogue(std::string(kExampleOne) + "nzzz");
+  Dialogue dialogue(kTenMetreWhipKeys + "nzzz");
   dialogue.run();
 
-  std::vector<std::string> expected = rowsOf(exampleOneScreen(), 3, 23);
-  expected.insert(expected.end(), {"", "und tschüß"});
-  EXPECT_EQ(dialogue.platform.text(), screen(expected));
-  EXPECT_EQ(dialogue.platform.cursor(), (CursorView{24, 1, true, 0x0607}));
+  EXPECT_EQ(dialogue.platform.text(),
+            screen(plus(rowsOf(firstPassRows(kTenMetreWhip), 3, 23), {"", "und tschüß"})));
+  EXPECT_EQ(dialogue.platform.cursor(), (CursorView{24, 1, true, kUnderlineCursor}));
   EXPECT_TRUE(dialogue.platform.finished());
   EXPECT_TRUE(dialogue.platform.keysLeft());  // the run ended with the goodbye
   EXPECT_EQ(dialogue.status, 0);
 }
 
 TEST(DialogueTest, MenuIgnoresEveryOtherKeySilently) {
-  Dialogue dialogue(kExampleOne);
+  Dialogue dialogue(kTenMetreWhipKeys);
   dialogue.platform.type("ASBN\r\x1b").idle();
-  dialogue.platform.key({0, 72}).key({0, 59}).idle().idle().type("n");
+  dialogue.platform.key(key::kUp).key(key::function(1)).idle().idle().type("n");
   dialogue.run();
 
-  Dialogue plain(std::string(kExampleOne) + "n");
+  Dialogue plain(kTenMetreWhipKeys + "n");
   plain.run();
   EXPECT_EQ(dialogue.platform.text(), plain.platform.text());
   EXPECT_EQ(dialogue.values.menuKey, "n");
 }
 
 TEST(DialogueTest, MenuKeyStringsKeepTheScanCodeOfKeysWithoutACharacter) {
-  Dialogue dialogue(kExampleOne);
-  dialogue.platform.key({0, 59});
+  Dialogue dialogue(kTenMetreWhipKeys);
+  dialogue.platform.key(key::function(1));
   dialogue.run();
   EXPECT_EQ(dialogue.values.menuKey, std::string("\0;", 2));
 }

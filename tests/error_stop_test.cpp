@@ -4,22 +4,18 @@
 
 #include "console/screen/output.h"
 #include "console/session/run.h"
-#include "support/virtual_platform.h"
-#include "console/session/console.h"
+#include "support/console_test.h"
 
-namespace loadcoil {
+namespace loadcoil::testing {
 namespace {
 
-class ErrorStopTest : public ::testing::Test {
+class ErrorStopTest : public ConsoleTest {
  protected:
-  testing::VirtualPlatform platform;
-  Console console{platform};
-
   int runThenStop(const std::function<void(Console&)>& before, std::uint16_t number,
-                  std::uint16_t position) {
+                  std::uint16_t counter) {
     return runSession(console, [&](Console& c) {
       before(c);
-      errorStop(c, number, position);
+      errorStop(c, number, counter);
       ADD_FAILURE() << "errorStop returned";
     });
   }
@@ -34,20 +30,19 @@ TEST_F(ErrorStopTest, MessageFollowsAnEmptyLineAfterAnInputLineAndTheCursorShows
       failure::kDivisionByZero, 256);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(platform.finished());
-  EXPECT_EQ(platform.text(),
-            testing::joinRows({"Frequenz (MHz)        ? 0", "", "Error 11 at pgm-ctr: 256"}));
+  EXPECT_EQ(platform.text(), screen({"Frequenz (MHz)        ? 0", "", "Error 11 at pgm-ctr: 256"}));
   EXPECT_EQ(platform.cursor(), (CursorView{3, 25, true, console.state.cursorShape}));
 }
 
 TEST_F(ErrorStopTest, InTheMiddleOfALineOnlyTheEndOfLineComesFirst) {
   runThenStop([](Console& c) { characterOutput(c, "abc"); }, failure::kInvalid, 1004);
-  EXPECT_EQ(platform.text(), testing::joinRows({"abc", "Error 5 at pgm-ctr: 1004"}));
+  EXPECT_EQ(platform.text(), screen({"abc", "Error 5 at pgm-ctr: 1004"}));
 }
 
 TEST_F(ErrorStopTest, RecordedFailureReplacesTheNumberAndIsCleared) {
   console.failure.record(failure::kOverflow);
   runThenStop([](Console&) {}, failure::kInvalid, 0);
-  EXPECT_EQ(platform.rows()[1], "Error 6 at pgm-ctr: 0");
+  EXPECT_EQ(platform.text(), screen({"", "Error 6 at pgm-ctr: 0"}));
   EXPECT_EQ(console.failure.number, failure::kNone);
 }
 
@@ -60,4 +55,4 @@ TEST_F(ErrorStopTest, MessageIsWrittenInLightGreyOnBlack) {
 }
 
 }  // namespace
-}  // namespace loadcoil
+}  // namespace loadcoil::testing

@@ -2,30 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "console/screen/output.h"
-#include "support/virtual_platform.h"
-#include "console/session/console.h"
+#include "console/keyboard/keys.h"
+#include "console/screen/cp437.h"
+#include "support/console_test.h"
 
-namespace loadcoil {
+namespace loadcoil::testing {
 namespace {
 
 using namespace std::string_literals;
+using KeyPollTest = ConsoleTest;
 
-TEST(KeyPollTest, KeyStringsForNoKeyACharacterAndAKeyWithout) {
-  testing::VirtualPlatform platform;
-  Console console(platform);
-  clearScreen(console);
-  platform.idle().type("A").key({0, scan::kF1}).type("\x84");
+TEST_F(KeyPollTest, KeyStringsForNoKeyACharacterAndAKeyWithout) {
+  platform.idle().type("A").key(key::function(1)).type("ä"_cp437);
   EXPECT_EQ(keyPoll(console.platform), "");
   EXPECT_EQ(keyPoll(console.platform), "A");
-  EXPECT_EQ(keyPoll(console.platform), "\0\x3b"s);
-  EXPECT_EQ(keyPoll(console.platform), "\x84");
-  // Nothing echoed, the cursor still hidden.
-  EXPECT_EQ(platform.text(), testing::joinRows({}));
-  EXPECT_FALSE(platform.cursor().visible);
+  EXPECT_EQ(keyPoll(console.platform), "\0\x3b"s);  // F1: code 0 and scan code 59
+  EXPECT_EQ(keyPoll(console.platform), "ä"_cp437);
+  // Nothing echoed, the cursor still hidden where it was.
+  EXPECT_EQ(platform.text(), screen({}));
+  EXPECT_EQ(platform.cursor(), (CursorView{1, 1, false, kUnderlineCursor}));
 }
 
-TEST(KeyPollTest, StringEqualityComparesLengthAndEveryCode) {
+TEST(StringEqualityTest, ComparesLengthAndEveryCode) {
   const struct {
     std::string a, b;
     bool equal;
@@ -40,4 +38,4 @@ TEST(KeyPollTest, StringEqualityComparesLengthAndEveryCode) {
 }
 
 }  // namespace
-}  // namespace loadcoil
+}  // namespace loadcoil::testing

@@ -2,52 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "console/keyboard/key_poll.h"
+#include "console/keyboard/keys.h"
 #include "console/keyboard/number_input.h"
+#include "console/screen/cp437.h"
 #include "console/screen/output.h"
 #include "console/session/run.h"
-#include "support/screen_lines.h"
-#include "support/virtual_platform.h"
-#include "console/session/console.h"
+#include "support/console_test.h"
 
-namespace loadcoil {
+namespace loadcoil::testing {
 namespace {
 
-using testing::Lines;
-using testing::screenWith;
+constexpr std::string_view kLengthPrompt = "Antennenlänge (m)     "_cp437;
 
-constexpr KeyEvent kLeft{0, scan::kLeft};
-constexpr KeyEvent kUp{0, scan::kUp};
-const std::string kLengthPrompt = "Antennenl\x84nge (m)     ";
-
-class LineEditorTest : public ::testing::Test {
+class LineEditorTest : public ConsoleTest {
  protected:
-  LineEditorTest() : console(platform) { clearScreen(console); }
-
-  void moveTo(int line, int column) {
-    console.state.outputLine = static_cast<std::uint8_t>(line);
-    console.state.outputColumn = static_cast<std::uint8_t>(column);
-  }
-  void expectPosition(int line, int column) {
-    EXPECT_EQ(console.state.outputLine, line);
-    EXPECT_EQ(console.state.outputColumn, column);
-  }
   // The cursor as the platform showed it when the last key was read.
   CursorView cursorAtLastKey() const { return platform.cursorsAtKeyReads().back(); }
-
-  testing::VirtualPlatform platform;
-  Console console;
 };
 
 TEST_F(LineEditorTest, PromptQuestionMarkEchoAndLineEnd) {
   platform.type("10\r");
   EXPECT_EQ(promptedNumberInput(console, console.platform, kLengthPrompt), 10);
-  EXPECT_EQ(platform.cursorsAtKeyReads().front(), (CursorView{1, 25, true, 0x0607}));
+  EXPECT_EQ(platform.cursorsAtKeyReads().front(), (CursorView{1, 25, true, kUnderlineCursor}));
   EXPECT_EQ(platform.text(), screenWith({{1, "Antennenlänge (m)     ? 10"}}));
-  expectPosition(2, 1);
+  EXPECT_EQ(position(), (Position{2, 1}));
   EXPECT_FALSE(platform.cursor().visible);
 }
 
@@ -66,14 +47,14 @@ TEST_F(LineEditorTest, APromptGetsNoLineFitAndWraps) {
 }
 
 TEST_F(LineEditorTest, AKeyWithoutACharacterIsStoredAsZeroAndShowsEmpty) {
-  platform.type("12").key(kUp).type("3\r");
+  platform.type("12").key(key::kUp).type("3\r");
   EXPECT_EQ(editLine(console, console.platform), std::string("12\0"
-                                           "3",
-                                           4));
+                                                             "3",
+                                                             4));
   EXPECT_EQ(console.screen.at(1, 3).glyph, 0);
   EXPECT_EQ(platform.text(), screenWith({{1, "12 3"}}));
 
-  platform.type("12").key(kUp).type("3\r");
+  platform.type("12").key(key::kUp).type("3\r");
   EXPECT_EQ(promptedNumberInput(console, console.platform, ""), 12);
 }
 
@@ -93,7 +74,7 @@ TEST_F(LineEditorTest, The256thCharacterIsNeitherTakenNorShown) {
   const std::string full(80, 'x');
   EXPECT_EQ(platform.text(),
             screenWith({{1, full}, {2, full}, {3, full}, {4, std::string(15, 'x')}}));
-  expectPosition(4, 16);
+  EXPECT_EQ(position(), (Position{4, 16}));
 
   // A full line still takes Backspace, and then one more character.
   clearScreen(console);
@@ -105,30 +86,30 @@ TEST_F(LineEditorTest, EscAfterTwoDigitsLeavesTheCursorRightAfterThePrompt) {
   platform.type("12\x1b");
   platform.type("\r");
   EXPECT_EQ(promptedNumberInput(console, console.platform, kLengthPrompt), 0);
-  EXPECT_EQ(cursorAtLastKey(), (CursorView{1, 25, true, 0x0607}));
+  EXPECT_EQ(cursorAtLastKey(), (CursorView{1, 25, true, kUnderlineCursor}));
   EXPECT_EQ(platform.text(), screenWith({{1, "Antennenlänge (m)     ?"}}));
 }
 
 TEST_F(LineEditorTest, EraseKeysOnAnEmptyLineChangeNothing) {
   moveTo(2, 5);
-  platform.type("\b\x1b").key(kLeft).type("\r");
+  platform.type("\b\x1b").key(key::kLeft).type("\r");
   EXPECT_EQ(editLine(console, console.platform), "");
   for (const CursorView& cursor : platform.cursorsAtKeyReads()) {
-    EXPECT_EQ(cursor, (CursorView{2, 5, true, 0x0607}));
+    EXPECT_EQ(cursor, (CursorView{2, 5, true, kUnderlineCursor}));
   }
   EXPECT_EQ(platform.text(), screenWith({}));
 }
 
 TEST_F(LineEditorTest, BackspaceAndLeftEraseAcrossAWrappedLine) {
   moveTo(5, 79);
-  platform.type("abc\b").key(kLeft).type("Z\r");
+  platform.type("abc\b").key(key::kLeft).type("Z\r");
   EXPECT_EQ(editLine(console, console.platform), "aZ");
   EXPECT_EQ(platform.text(), screenWith({{5, std::string(78, ' ') + "aZ"}}));
-  expectPosition(6, 1);
+  EXPECT_EQ(position(), (Position{6, 1}));
   // Backspace left the cursor where c was, the Left arrow where b was.
   ASSERT_EQ(platform.cursorsAtKeyReads().size(), 7u);
-  EXPECT_EQ(platform.cursorsAtKeyReads()[4], (CursorView{6, 1, true, 0x0607}));
-  EXPECT_EQ(platform.cursorsAtKeyReads()[5], (CursorView{5, 80, true, 0x0607}));
+  EXPECT_EQ(platform.cursorsAtKeyReads()[4], (CursorView{6, 1, true, kUnderlineCursor}));
+  EXPECT_EQ(platform.cursorsAtKeyReads()[5], (CursorView{5, 80, true, kUnderlineCursor}));
 }
 
 TEST_F(LineEditorTest, BackspaceAfterADeferredScrollErasesOnTheLineAbove) {
@@ -137,9 +118,9 @@ TEST_F(LineEditorTest, BackspaceAfterADeferredScrollErasesOnTheLineAbove) {
   EXPECT_EQ(editLine(console, console.platform), "ac");
   // b deferred the scroll; Backspace carried it out and erased b on line 23,
   // where c then took its place.
-  EXPECT_EQ(platform.cursorsAtKeyReads()[3], (CursorView{23, 80, true, 0x0607}));
+  EXPECT_EQ(platform.cursorsAtKeyReads()[3], (CursorView{23, 80, true, kUnderlineCursor}));
   EXPECT_EQ(platform.text(), screenWith({{23, std::string(78, ' ') + "ac"}}));
-  expectPosition(24, 1);
+  EXPECT_EQ(position(), (Position{24, 1}));
 
   endOfLine(console);
   EXPECT_EQ(platform.text(), screenWith({{22, std::string(78, ' ') + "ac"}}));
@@ -150,7 +131,7 @@ TEST_F(LineEditorTest, EscErasesAWrappedLineBackToWhereTheEditBegan) {
   platform.type(std::string(25, '9') + "\x1b\r");
   EXPECT_EQ(editLine(console, console.platform), "");
   // Typing scrolled once; the erased text leaves the start one line up.
-  EXPECT_EQ(cursorAtLastKey(), (CursorView{23, 70, true, 0x0607}));
+  EXPECT_EQ(cursorAtLastKey(), (CursorView{23, 70, true, kUnderlineCursor}));
   EXPECT_EQ(platform.text(), screenWith({}));
 }
 
@@ -181,4 +162,4 @@ TEST_F(LineEditorTest, EndOfInputWhileEditingEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace loadcoil
+}  // namespace loadcoil::testing

@@ -2,31 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
-#include "support/screen_lines.h"
-#include "support/virtual_platform.h"
-#include "console/session/console.h"
+#include "support/console_test.h"
 
-namespace loadcoil {
+namespace loadcoil::testing {
 namespace {
-
-using testing::Lines;
-using testing::screenWith;
 
 std::string label(int line) {
   return "L" + std::to_string(line);
 }
 
-class OutputTest : public ::testing::Test {
+class OutputTest : public ConsoleTest {
  protected:
-  explicit OutputTest(int width = 80) : platform(width), console(platform) { clearScreen(console); }
-
-  void moveTo(int line, int column) {
-    console.state.outputLine = static_cast<std::uint8_t>(line);
-    console.state.outputColumn = static_cast<std::uint8_t>(column);
-  }
+  using ConsoleTest::ConsoleTest;
 
   // Writes label(n) at the start of lines 1 to 24, leaving the position on line 24.
   Lines labelWindow() {
@@ -38,14 +27,6 @@ class OutputTest : public ::testing::Test {
     }
     return lines;
   }
-
-  void expectPosition(int line, int column) {
-    EXPECT_EQ(console.state.outputLine, line);
-    EXPECT_EQ(console.state.outputColumn, column);
-  }
-
-  testing::VirtualPlatform platform;
-  Console console;
 };
 
 class NarrowOutputTest : public OutputTest {
@@ -56,10 +37,10 @@ class NarrowOutputTest : public OutputTest {
 TEST_F(OutputTest, LineFitMovesAShortItemThatDoesNotFitToTheNextLine) {
   moveTo(3, 78);
   printStringItem(console, "abcd");
-  expectPosition(4, 5);
+  EXPECT_EQ(position(), (Position{4, 5}));
   moveTo(6, 77);
   printStringItem(console, "efgh");
-  expectPosition(7, 1);
+  EXPECT_EQ(position(), (Position{7, 1}));
   EXPECT_EQ(platform.text(), screenWith({{4, "abcd"}, {6, std::string(76, ' ') + "efgh"}}));
 }
 
@@ -67,10 +48,10 @@ TEST_F(OutputTest, ItemsOfExactlyTheWidthFitOnlyFromColumnOne) {
   const std::string full(80, '=');
   moveTo(2, 1);
   printStringItem(console, full);
-  expectPosition(3, 1);
+  EXPECT_EQ(position(), (Position{3, 1}));
   moveTo(5, 2);
   printStringItem(console, full);
-  expectPosition(7, 1);
+  EXPECT_EQ(position(), (Position{7, 1}));
   EXPECT_EQ(platform.text(), screenWith({{2, full}, {6, full}}));
 }
 
@@ -79,7 +60,7 @@ TEST_F(OutputTest, OneCharacterItemsWrapOneAtATime) {
   std::string first;
   for (int i = 0; i < 80; ++i) first += static_cast<char>('a' + i % 26);
   EXPECT_EQ(platform.text(), screenWith({{1, first}, {2, "c"}}));
-  expectPosition(2, 2);
+  EXPECT_EQ(position(), (Position{2, 2}));
 }
 
 TEST_F(OutputTest, AnItemLongerThanTheWidthStartsWhereItIsAndWraps) {
@@ -89,14 +70,14 @@ TEST_F(OutputTest, AnItemLongerThanTheWidthStartsWhereItIsAndWraps) {
   printStringItem(console, text);
   EXPECT_EQ(platform.text(),
             screenWith({{5, std::string(9, ' ') + text.substr(0, 71)}, {6, text.substr(71)}}));
-  expectPosition(6, 30);
+  EXPECT_EQ(position(), (Position{6, 30}));
 }
 
 TEST_F(OutputTest, AnEmptyItemChangesNothingEvenAtTheLastColumn) {
   moveTo(4, 80);
   printStringItem(console, "");
   characterOutput(console, "");
-  expectPosition(4, 80);
+  EXPECT_EQ(position(), (Position{4, 80}));
   EXPECT_EQ(platform.text(), screenWith({}));
 }
 
@@ -112,7 +93,7 @@ TEST_F(OutputTest, EndOfLineAfterAFullLineLeavesOneBlankLine) {
 TEST_F(OutputTest, ControlCodesAreGlyphsThatTakeOneCellEach) {
   moveTo(1, 1);
   characterOutput(console, std::string("\t\n\r\a\b\0x", 7));
-  expectPosition(1, 8);
+  EXPECT_EQ(position(), (Position{1, 8}));
   const std::uint8_t expected[] = {9, 10, 13, 7, 8, 0, 'x'};
   for (int column = 1; column <= 7; ++column) {
     EXPECT_EQ(console.screen.at(1, column).glyph, expected[column - 1]) << column;
@@ -137,11 +118,11 @@ TEST_F(OutputTest, EndOfLineOnTheLastWindowLineScrollsAndKeepsLine25) {
   for (int line = 1; line < 24; ++line) scrolled[line] = label(line + 1);
   scrolled[25] = "  K";
   EXPECT_EQ(platform.text(), screenWith(scrolled));
-  expectPosition(24, 1);
+  EXPECT_EQ(position(), (Position{24, 1}));
 
   clearScreen(console);
   EXPECT_EQ(platform.text(), screenWith({}));
-  expectPosition(1, 1);
+  EXPECT_EQ(position(), (Position{1, 1}));
 }
 
 TEST_F(OutputTest, FillingColumn80OfLine24DefersTheScrollUntilTheNextCharacter) {
@@ -150,14 +131,14 @@ TEST_F(OutputTest, FillingColumn80OfLine24DefersTheScrollUntilTheNextCharacter) 
   characterOutput(console, rest);
   lines[24] += rest;
   EXPECT_EQ(platform.text(), screenWith(lines));
-  expectPosition(24, 0);
+  EXPECT_EQ(position(), (Position{24, 0}));
 
   characterOutput(console, "z");
   Lines scrolled;
   for (int line = 1; line < 24; ++line) scrolled[line] = lines[line + 1];
   scrolled[24] = "z";
   EXPECT_EQ(platform.text(), screenWith(scrolled));
-  expectPosition(24, 2);
+  EXPECT_EQ(position(), (Position{24, 2}));
 }
 
 TEST_F(OutputTest, EndOfLineAfterADeferredScrollScrollsTwice) {
@@ -168,7 +149,7 @@ TEST_F(OutputTest, EndOfLineAfterADeferredScrollScrollsTwice) {
   Lines scrolled;
   for (int line = 1; line < 23; ++line) scrolled[line] = lines[line + 2];
   EXPECT_EQ(platform.text(), screenWith(scrolled));
-  expectPosition(24, 1);
+  EXPECT_EQ(position(), (Position{24, 1}));
 }
 
 TEST_F(OutputTest, OnlyTheLastByteOfACallDefersTheScroll) {
@@ -176,13 +157,13 @@ TEST_F(OutputTest, OnlyTheLastByteOfACallDefersTheScroll) {
   moveTo(24, 1);
   characterOutput(console, a + b);  // the 80th byte wraps at once, the 160th waits
   EXPECT_EQ(platform.text(), screenWith({{23, a}, {24, b}}));
-  expectPosition(24, 0);
+  EXPECT_EQ(position(), (Position{24, 0}));
 
   clearScreen(console);
   moveTo(24, 80);
   characterOutput(console, "xy");
   EXPECT_EQ(platform.text(), screenWith({{23, std::string(79, ' ') + "x"}, {24, "y"}}));
-  expectPosition(24, 2);
+  EXPECT_EQ(position(), (Position{24, 2}));
 }
 
 TEST_F(OutputTest, WhileAScrollIsDeferredEveryItemUpToTheWidthFits) {
@@ -191,7 +172,7 @@ TEST_F(OutputTest, WhileAScrollIsDeferredEveryItemUpToTheWidthFits) {
   printStringItem(console, full);
   printStringItem(console, full);
   EXPECT_EQ(platform.text(), screenWith({{23, full}, {24, full}}));
-  expectPosition(24, 0);
+  EXPECT_EQ(position(), (Position{24, 0}));
 }
 
 TEST_F(OutputTest, ClearScreenDropsADeferredScroll) {
@@ -209,7 +190,8 @@ TEST_F(OutputTest, OneCellBackCrossesLineStartsButNotTheTopLeftCorner) {
   for (const auto& c : cases) {
     moveTo(c.line, c.column);
     oneCellBack(console);
-    expectPosition(c.expectedLine, c.expectedColumn);
+    EXPECT_EQ(position(), (Position{c.expectedLine, c.expectedColumn}))
+        << "from line " << c.line << ", column " << c.column;
   }
 }
 
@@ -217,7 +199,7 @@ TEST_F(OutputTest, OneCellBackCarriesOutADeferredScrollFirst) {
   moveTo(24, 80);
   characterOutput(console, "x");
   oneCellBack(console);
-  expectPosition(23, 80);
+  EXPECT_EQ(position(), (Position{23, 80}));
   console.show();
   EXPECT_EQ(platform.text(), screenWith({{23, std::string(79, ' ') + "x"}}));
 }
@@ -251,20 +233,20 @@ TEST_F(NarrowOutputTest, FortyColumnsWrapFitAndDeferAtColumn40) {
   moveTo(3, 38);
   printStringItem(console, "xyz");  // just fits
   printStringItem(console, "abcd");
-  expectPosition(4, 5);
+  EXPECT_EQ(position(), (Position{4, 5}));
 
   moveTo(24, 1);
   characterOutput(console, std::string(40, 'w'));
-  expectPosition(24, 0);
+  EXPECT_EQ(position(), (Position{24, 0}));
   endOfLine(console);
   EXPECT_EQ(
       platform.text(),
       screenWith({{1, std::string(37, ' ') + "xyz"}, {2, "abcd"}, {22, std::string(40, 'w')}}));
-  expectPosition(24, 1);
+  EXPECT_EQ(position(), (Position{24, 1}));
 }
 
 TEST(ConsoleStartTest, TakesOverThePlatformCursorHiddenWithAttribute7) {
-  testing::VirtualPlatform platform(80, {3, 5, true, 0x0D0E});
+  VirtualPlatform platform(80, {3, 5, true, 0x0D0E});
   Console console(platform);
   EXPECT_EQ(console.state.outputLine, 3);
   EXPECT_EQ(console.state.outputColumn, 5);
@@ -275,14 +257,14 @@ TEST(ConsoleStartTest, TakesOverThePlatformCursorHiddenWithAttribute7) {
 }
 
 TEST(ConsoleStartTest, ACursorOnLine25ScrollsOnceAndStartsAtLine24) {
-  testing::VirtualPlatform platform(80, {25, 40, false, 0x0607});
+  VirtualPlatform platform(80, {25, 40, false, kUnderlineCursor});
   Console console(platform);
   EXPECT_EQ(console.state.outputLine, 24);
   EXPECT_EQ(console.state.outputColumn, 1);
-  EXPECT_EQ(platform.cursor(), (CursorView{24, 1, false, 0x0607}));
+  EXPECT_EQ(platform.cursor(), (CursorView{24, 1, false, kUnderlineCursor}));
   printStringItem(console, "first");
   EXPECT_EQ(platform.text(), screenWith({{24, "first"}}));
 }
 
 }  // namespace
-}  // namespace loadcoil
+}  // namespace loadcoil::testing

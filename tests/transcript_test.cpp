@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "calculator/calculator.h"
+#include "console/keyboard/keys.h"
 #include "console/session/console.h"
 #include "console/session/run.h"
 #include "platform/fd_io.h"
-#include "platform/pc_keys.h"
 #include "platform/transcript_platform.h"
 #include "support/dialogue.h"
 
 namespace loadcoil {
 namespace {
+
+using testing::firstPassRows;
+using testing::kTenMetreWhip;
 
 struct Pipe {
   int readEnd = -1;
@@ -67,25 +70,30 @@ Transcript runDialogue(std::string_view input) {
   return {status, out.readAll()};
 }
 
+// Rows first to last (counted from 1) as the final screen writes them, each ended by "\n".
 std::string linesOf(const std::vector<std::string>& rows, std::size_t first, std::size_t last) {
   std::string text;
   for (std::size_t row = first; row <= last; ++row) text += rows[row - 1] + "\n";
   return text;
 }
 
-std::string exampleOneKeys(std::string_view enter) {
+std::string keysWithEnterAs(const testing::FirstPass& pass, std::string_view enter) {
   std::string keys;
-  for (std::string_view answer : {"10", "2", "3.6", "50", "10", "5"}) {
-    keys += std::string(answer) + std::string(enter);
+  for (char c : testing::keysOf(pass)) {
+    if (c == '\r') {
+      keys += enter;
+    } else {
+      keys += c;
+    }
   }
   return keys;
 }
 
-TEST(TranscriptTest, ExampleOneThroughAPipeWritesTheFinishedDialogue) {
+TEST(TranscriptTest, ATenMetreWhipThroughAPipeWritesTheFinishedDialogue) {
   // The goodbye scrolls the window twice: the banner's first two rows go.
-  const std::string expected = linesOf(testing::exampleOneScreen(), 3, 23) + "\nund tschüß\n";
+  const std::string expected = linesOf(firstPassRows(kTenMetreWhip), 3, 23) + "\nund tschüß\n";
   for (std::string_view enter : {"\n", "\r\n", "\r"}) {
-    const Transcript transcript = runDialogue(exampleOneKeys(enter) + "n");
+    const Transcript transcript = runDialogue(keysWithEnterAs(kTenMetreWhip, enter) + "n");
     EXPECT_EQ(transcript.status, 0);
     EXPECT_EQ(transcript.output, expected) << "Enter as " << ::testing::PrintToString(enter);
   }
@@ -95,13 +103,13 @@ TEST(TranscriptTest, EndOfInputInTheMiddleOfALineEndsTheRunWithWhatStands) {
   const Transcript transcript = runDialogue("10\n2\n3.");
   EXPECT_EQ(transcript.status, 0);
   EXPECT_EQ(transcript.output,
-            linesOf(testing::exampleOneScreen(), 1, 11) + "Frequenz (MHz)        ? 3.\n");
+            linesOf(firstPassRows(kTenMetreWhip), 1, 11) + "Frequenz (MHz)        ? 3.\n");
 }
 
 TEST(TranscriptTest, EndOfInputAtTheMenuEndsTheRun) {
-  const Transcript transcript = runDialogue(exampleOneKeys("\n"));
+  const Transcript transcript = runDialogue(keysWithEnterAs(kTenMetreWhip, "\n"));
   EXPECT_EQ(transcript.status, 0);
-  EXPECT_EQ(transcript.output, linesOf(testing::exampleOneScreen(), 1, 23));
+  EXPECT_EQ(transcript.output, linesOf(firstPassRows(kTenMetreWhip), 1, 23));
 }
 
 TEST(TranscriptTest, KeysSplitAcrossReadsComeOutWhole) {
@@ -111,21 +119,21 @@ TEST(TranscriptTest, KeysSplitAcrossReadsComeOutWhole) {
   const auto typed = [&](std::string_view bytes) { ASSERT_TRUE(writeAll(in.writeEnd, bytes)); };
 
   typed("1\x1b[");
-  EXPECT_EQ(platform.readKey(), (KeyEvent{'1', 0}));
+  EXPECT_EQ(platform.readKey(), key::character('1'));
   typed("D2");
-  EXPECT_EQ(platform.readKey(), pc::noCharacter(pc::kLeft));
-  EXPECT_EQ(platform.readKey(), (KeyEvent{'2', 0}));
+  EXPECT_EQ(platform.readKey(), key::kLeft);
+  EXPECT_EQ(platform.readKey(), key::character('2'));
 
   typed("\xc3");
   typed("\xa4\r");
-  EXPECT_EQ(platform.readKey(), (KeyEvent{0x84, 0}));  // ä
-  EXPECT_EQ(platform.readKey(), pc::kEnter);
+  EXPECT_EQ(platform.readKey(), key::character(0x84));  // ä
+  EXPECT_EQ(platform.readKey(), key::kEnter);
   typed("\n5");  // the line feed belongs to the "\r" before it
-  EXPECT_EQ(platform.readKey(), (KeyEvent{'5', 0}));
+  EXPECT_EQ(platform.readKey(), key::character('5'));
 
   typed("\x1b");
   in.closeWriteEnd();
-  EXPECT_EQ(platform.pollKey(), pc::kEscape);
+  EXPECT_EQ(platform.pollKey(), key::kEscape);
   EXPECT_THROW(platform.pollKey(), RunEnded);
 }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "console/keyboard/key_event.h"
+#include "console/keyboard/keys.h"
 
 namespace loadcoil {
 

@@ -1,18 +1,16 @@
 #include "console/keyboard/line_editor.h"
 
-#include "console/keyboard/key_event.h"
+#include "console/keyboard/keys.h"
 #include "console/screen/output.h"
 
 namespace loadcoil {
 namespace {
 
+// A line holds at most 255 characters, the most an 8-bit length can count.
 constexpr std::size_t kMaxLineLength = 255;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEscape = 27;
 
-bool erasesOne(const KeyEvent& key) {
-  return key.character == kBackspace || (key.character == 0 && key.scanCode == scan::kLeft);
+bool erasesOne(const KeyEvent& pressed) {
+  return pressed.character == code::kBackspace || pressed == key::kLeft;
 }
 
 void eraseLast(TextScreen& out, std::string& line) {
@@ -31,13 +29,14 @@ std::string editLine(TextScreen& out, Keyboard& keyboard) {
   out.show();
 
   std::string line;
-  for (KeyEvent key = keyboard.readKey(); key.character != kEnter; key = keyboard.readKey()) {
-    if (erasesOne(key)) {
+  for (KeyEvent pressed = keyboard.readKey(); pressed.character != code::kEnter;
+       pressed = keyboard.readKey()) {
+    if (erasesOne(pressed)) {
       if (!line.empty()) eraseLast(out, line);
-    } else if (key.character == kEscape) {
+    } else if (pressed.character == code::kEscape) {
       while (!line.empty()) eraseLast(out, line);
     } else if (line.size() < kMaxLineLength) {
-      line += static_cast<char>(key.character);
+      line += static_cast<char>(pressed.character);
       characterOutput(out, line.substr(line.size() - 1));
     }
   }

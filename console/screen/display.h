@@ -6,12 +6,17 @@
 
 namespace loadcoil {
 
+// A cursor shape is its first and last scan line in the high and low byte.
+// The colour text modes' cells are 8 scan lines high, and their usual cursor
+// is the underline in lines 6 and 7.
+inline constexpr std::uint16_t kUnderlineCursor = 0x0607;
+
 // Where the platform's text cursor stands and whether it shows.
 struct CursorView {
   int line = 1;
   int column = 1;
   bool visible = false;
-  std::uint16_t shape = 0x0607;
+  std::uint16_t shape = kUnderlineCursor;
   bool operator==(const CursorView&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "console/screen/output.h"
 
+#include <algorithm>
+
 namespace loadcoil {
 namespace {
 
@@ -11,14 +13,11 @@ int windowLastLine(const TextScreen& out) {
 void scrollWindow(TextScreen& out) {
   Screen& screen = out.screen;
   const int last = windowLastLine(out);
-  for (int line = 1; line < last; ++line) {
-    for (int column = 1; column <= screen.width(); ++column) {
-      screen.at(line, column) = screen.at(line + 1, column);
-    }
-  }
-  for (int column = 1; column <= screen.width(); ++column) {
-    screen.at(last, column) = Cell{' ', out.state.textAttribute};
-  }
+  // The lines are stored one after another, so lines 2 to 24 move as one block.
+  Cell* const window = &screen.at(1, 1);
+  std::copy(window + screen.width(), window + last * screen.width(), window);
+  std::fill(&screen.at(last, 1), &screen.at(last, 1) + screen.width(),
+            Cell{' ', out.state.textAttribute});
 }
 
 void scrollIfDeferred(TextScreen& out) {
@@ -108,7 +107,7 @@ void placeAtStart(TextScreen& out, const CursorView& start) {
   ConsoleState& state = out.state;
   state.cursorShape = start.shape;
   state.cursorHidden = true;
-  state.textAttribute = 7;
+  state.textAttribute = kLightGreyOnBlack;
   state.outputColumn = static_cast<std::uint8_t>(start.column);
   if (start.line >= out.screen.height()) {
     state.outputLine = static_cast<std::uint8_t>(windowLastLine(out));

@@ -19,7 +19,7 @@ std::string signedDecimal(int n) {
 void errorStop(Console& console, std::uint16_t number, std::uint16_t position) {
   if (console.failure.number != failure::kNone) number = console.failure.number;
   console.failure = FailureRecord{};
-  console.state.textAttribute = 7;
+  console.state.textAttribute = kLightGreyOnBlack;
   endOfLine(console);
   characterOutput(console,
                   "Error" + signedDecimal(number) + " at pgm-ctr:" + signedDecimal(position));

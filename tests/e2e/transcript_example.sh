@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs the real program with example 1 on a pipe: it must write the finished
-# dialogue, ending with the goodbye, to standard output and exit with 0.
+# Runs the real program on a pipe with a 10 m whip on 3.6 MHz: it must write
+# the finished dialogue, ending with the goodbye, to standard output and exit
+# with 0.
 # Usage: transcript_example.sh PATH-TO-LOADCOIL
 set -eu
 
@@ -9,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The goodbye scrolls the first pass up by two rows.
-{ tail -n +3 "$expected/example1_first.txt"; echo; echo "und tschüß"; } > "$work/expected"
+{ tail -n +3 "$expected/ten_metre_whip_first_pass.txt"; echo; echo "und tschüß"; } > "$work/expected"
 
 status=0
 printf '10\n2\n3.6\n50\n10\n5\nn' | "$1" > "$work/output" 2> "$work/errors" || status=$?

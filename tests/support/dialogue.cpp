@@ -17,25 +17,59 @@ const std::vector<std::string> kBannerRows = {
     "      └───────┴─────────────────────────────────────────────────╨─────",
 };
 
-std::vector<std::string> exampleOneScreen() {
+const std::string kMenuRow = "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)";
+
+std::string keysOf(const FirstPass& p) {
+  std::string keys;
+  for (std::string_view answer : {p.antennaLength, p.wireDiameter, p.frequency, p.cableImpedance,
+                                  p.coilLength, p.coilDiameter}) {
+    keys += std::string(answer) + '\r';
+  }
+  return keys;
+}
+
+std::vector<std::string> firstPassRows(const FirstPass& p) {
   std::vector<std::string> rows = kBannerRows;
   rows.insert(rows.end(), {
                               "",
-                              "Antennenlänge (m)     ? 10",
-                              "Drahtdurchmesser (mm) ? 2",
-                              "Frequenz (MHz)        ? 3.6",
-                              "Impedanz Kabel (Ω)    ? 50",
+                              "Antennenlänge (m)     ? " + std::string(p.antennaLength),
+                              "Drahtdurchmesser (mm) ? " + std::string(p.wireDiameter),
+                              "Frequenz (MHz)        ? " + std::string(p.frequency),
+                              "Impedanz Kabel (Ω)    ? " + std::string(p.cableImpedance),
                               "",
-                              "Induktivität L =        24  uH",
+                              "Induktivität L =        " + std::string(p.inductance) + "  uH",
                               "",
-                              "Länge der Spule (cm)   ? 10",
-                              "Durchmesser (cm)       ? 5",
+                              "Länge der Spule (cm)   ? " + std::string(p.coilLength),
+                              "Durchmesser (cm)       ? " + std::string(p.coilDiameter),
                               "",
-                              "Windungen               35",
-                              "Abgriff für Kabel       11",
+                              "Windungen               " + std::string(p.turns),
+                              "Abgriff für Kabel       " + std::string(p.tap),
                               "",
-                              "Noch eine Berechnung? (a=Antenne, s=Spule, b=Bild, n=nein)",
+                              kMenuRow,
                           });
+  return rows;
+}
+
+std::vector<std::string> sketchRows(int turns, int tap, int coilRows,
+                                    std::string_view antennaLength) {
+  const auto repeated = [](int count, std::string_view glyph) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += glyph;
+    return text;
+  };
+  std::vector<std::string> rows = {"      Einspeisepunkt", " TX───" + repeated(tap, "─") + "┐"};
+  const int middle = (1 + coilRows) / 2;
+  for (int row = 1; row <= coilRows; ++row) {
+    if (row == middle) {
+      rows.push_back("  Masse" + repeated(turns, "│") + "Ant. " + std::string(antennaLength) +
+                     " m");
+    } else {
+      rows.push_back("       " + repeated(turns, "│"));
+    }
+  }
+  rows.push_back("");
+  rows.push_back("          Windungen =  " + std::to_string(turns) +
+                 "      Speisepunkt =  " + std::to_string(tap));
   return rows;
 }
 

@@ -1,7 +1,7 @@
 #include "support/virtual_platform.h"
 
 #include "console/session/run.h"
-#include "console/screen/screen_text.h"
+#include "support/expected_screen.h"
 
 namespace loadcoil::testing {
 
@@ -9,7 +9,7 @@ VirtualPlatform::VirtualPlatform(int columns, CursorView start)
     : columns_(columns), start_(start), screen_(columns) {}
 
 VirtualPlatform& VirtualPlatform::type(std::string_view text) {
-  for (char c : text) script_.push_back(KeyEvent{static_cast<std::uint8_t>(c), 0});
+  for (char c : text) script_.push_back(key::character(static_cast<std::uint8_t>(c)));
   return *this;
 }
 
@@ -31,6 +31,7 @@ void VirtualPlatform::update(const Screen& screen, const CursorView& cursor) {
 
 std::optional<KeyEvent> VirtualPlatform::pollKey() {
   if (script_.empty()) throw RunEnded{};
+  cursorsAtKeyPolls_.push_back(cursor_);
   const std::optional<KeyEvent> next = script_.front();
   script_.pop_front();
   return next;
@@ -51,20 +52,11 @@ void VirtualPlatform::finish(const Screen& screen, const CursorView& cursor) {
 }
 
 std::vector<std::string> VirtualPlatform::rows() const {
-  std::vector<std::string> rows = screenRows(screen_);
-  for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
-  return rows;
+  return screenRows(screen_);
 }
 
-std::string VirtualPlatform::text() const { return joinRows(rows()); }
-
-std::string joinRows(const std::vector<std::string>& rows) {
-  std::string text;
-  for (int i = 0; i < Screen::kHeight; ++i) {
-    if (i < static_cast<int>(rows.size())) text += rows[i];
-    text += '\n';
-  }
-  return text;
+std::string VirtualPlatform::text() const {
+  return testing::screen(rows());
 }
 
 }  // namespace loadcoil::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/session/platform.h"
+#include "support/printers.h"
 
 namespace loadcoil::testing {
 
@@ -35,11 +36,12 @@ class VirtualPlatform : public Platform {
   const CursorView& cursor() const { return cursor_; }
   bool finished() const { return finished_; }
   bool keysLeft() const { return !script_.empty(); }
-  // The cursor as it stood each time a key was read by readKey.
+  // The cursor as it stood each time a key was read by readKey, or polled.
   const std::vector<CursorView>& cursorsAtKeyReads() const { return cursorsAtKeyReads_; }
+  const std::vector<CursorView>& cursorsAtKeyPolls() const { return cursorsAtKeyPolls_; }
   // How often the console has called update() so far.
   int updateCount() const { return updateCount_; }
-  // The 25 rows as UTF-8 with trailing blanks trimmed.
+  // The screen last shown, as the rows and as the text of expected_screen.h.
   std::vector<std::string> rows() const;
   std::string text() const;
 
@@ -51,10 +53,8 @@ class VirtualPlatform : public Platform {
   CursorView cursor_;
   bool finished_ = false;
   std::vector<CursorView> cursorsAtKeyReads_;
+  std::vector<CursorView> cursorsAtKeyPolls_;
   int updateCount_ = 0;
 };
-
-// Pads or cuts expected rows to 25, for comparing whole screens.
-std::string joinRows(const std::vector<std::string>& rows);
 
 }  // namespace loadcoil::testing
