@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,10 +21,20 @@ volatile sig_atomic_t stopRequest = 0;
 volatile sig_atomic_t continued = 0;
 volatile sig_atomic_t resized = 0;
 
+// How long the run may take to end after a signal asked it to. A terminal
+// that takes no output (a frozen window, scroll lock) holds a write, and with
+// it the run, for as long as it likes; after this grace the process ends
+// without the run, as the signal's default action would have.
+constexpr suseconds_t kEndingGraceUs = 500000;
+volatile sig_atomic_t endingSignal = 0;  // the first signal that asked to end
+struct sigaction alarmBefore;
+
 sigset_t maskBefore;  // as it was before install()
 sigset_t waitMask;    // the mask while waiting: the session's signals let in
 
-// Filled before the crash handlers are armed and only read by them.
+// Filled before the crash handlers are armed; read by them and by the end
+// after the grace.
+volatile sig_atomic_t crashArmed = 0;
 int crashFd = -1;
 termios crashModes;
 char crashBytes[256];  // sgr0, cnorm and rmcup: a few dozen bytes on any terminal
@@ -42,15 +53,45 @@ void noteSignal(int signal) {
       break;
     default:
       endRequest = signal;
+      if (endingSignal == 0) {
+        endingSignal = signal;
+        const itimerval grace{{0, 0}, {0, kEndingGraceUs}};
+        setitimer(ITIMER_REAL, &grace, nullptr);
+      }
       break;
   }
 }
 
-void restoreAndDie(int signal) {
+// The terminal's modes back, and the bytes that leave curses mode where the
+// terminal takes output; async-signal-safe calls only.
+void restoreTerminal() {
+  if (!crashArmed) return;
   tcsetattr(crashFd, TCSANOW, &crashModes);
-  ssize_t ignored = write(crashFd, crashBytes, crashByteCount);
-  (void)ignored;
+  pollfd output{crashFd, POLLOUT, 0};
+  if (poll(&output, 1, 0) == 1 && (output.revents & POLLOUT) != 0) {
+    ssize_t ignored = write(crashFd, crashBytes, crashByteCount);
+    (void)ignored;
+  }
+}
+
+void restoreAndDie(int signal) {
+  restoreTerminal();
   raise(signal);  // the handler was reset on entry: this is the default action
+}
+
+// The grace after a signal to end has run out.
+void endWithoutRun(int) {
+  restoreTerminal();
+  const int signal = endingSignal;
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
 }
 
 bool isIgnored(int signal) {
@@ -88,17 +129,28 @@ void install() {
     // SA_RESTART: a write to the terminal or a change of its modes goes on after the note.
     if (!keepIgnored) setHandler(signal, noteSignal, SA_RESTART);
   }
+  endingSignal = 0;
+  struct sigaction grace {};
+  grace.sa_handler = endWithoutRun;
+  sigemptyset(&grace.sa_mask);
+  sigaction(SIGALRM, &grace, &alarmBefore);
   // The signals get through at any moment, even where the parent had blocked them.
-  const sigset_t set = sessionSet();
+  sigset_t set = sessionSet();
+  sigaddset(&set, SIGALRM);
   sigprocmask(SIG_UNBLOCK, &set, &maskBefore);
   waitMask = maskBefore;
   for (int signal : kSessionSignals) sigdelset(&waitMask, signal);
+  sigdelset(&waitMask, SIGALRM);
 }
 
 void uninstall() {
   for (int signal : kSessionSignals) {
     if (!isIgnored(signal)) setHandler(signal, SIG_DFL);
   }
+  const itimerval off{};
+  setitimer(ITIMER_REAL, &off, nullptr);
+  sigaction(SIGALRM, &alarmBefore, nullptr);
+  endingSignal = 0;
   sigprocmask(SIG_SETMASK, &maskBefore, nullptr);
 }
 
@@ -166,11 +218,13 @@ void armCrashRestore(int fd, const termios& modes, const std::string& resetBytes
   crashModes = modes;
   crashByteCount = std::min(resetBytes.size(), sizeof crashBytes);
   std::memcpy(crashBytes, resetBytes.data(), crashByteCount);
+  crashArmed = 1;
   for (int signal : kCrashSignals) setHandler(signal, restoreAndDie, SA_RESETHAND | SA_NODEFER);
 }
 
 void disarmCrashRestore() {
   for (int signal : kCrashSignals) setHandler(signal, SIG_DFL);
+  crashArmed = 0;
 }
 
 }  // namespace loadcoil::session_signals

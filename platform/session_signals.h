@@ -11,6 +11,9 @@ namespace loadcoil {
 // SIGWINCH that the terminal changed its size. Their handlers only note that
 // they came, at any moment, and interrupted calls resume; the session looks
 // at the notes after every screen update and before it waits for input.
+// A signal to end also starts a grace of half a second: should the run not
+// have ended by then (a write held by a terminal that takes no output), the
+// terminal's modes are put back and the process ends by that signal.
 namespace session_signals {
 
 // Installs the handlers; a signal ignored at start stays ignored.
@@ -48,7 +51,8 @@ void endBy(int signal);
 
 // For a crash: what puts the terminal back, with async-signal-safe calls only.
 // The handlers of SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT restore `modes`
-// on `fd`, write `resetBytes` and die of the signal.
+// on `fd`, write `resetBytes` where the terminal takes output, and die of the
+// signal; the end after the grace does the same.
 void armCrashRestore(int fd, const termios& modes, const std::string& resetBytes);
 void disarmCrashRestore();
 

@@ -65,6 +65,23 @@ TEST_F(SessionSignalsTest, WaitEndsByInputOrTime) {
   close(other[1]);
 }
 
+// A run that cannot act on the note, here held in a read that never returns
+// as a write to a frozen terminal would be, still ends by the signal.
+TEST(SessionSignalsDeathTest, SignalToEndEndsAStuckProcessByItself) {
+  EXPECT_EXIT(
+      {
+        ss::install();
+        int never[2];
+        if (pipe(never) != 0) _exit(1);
+        raise(SIGTERM);
+        char byte;
+        while (read(never[0], &byte, 1) != 0) {
+        }
+        _exit(0);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+}
+
 TEST(SessionSignalsIgnoredTest, SignalIgnoredAtStartStaysIgnored) {
   struct sigaction before {};
   sigaction(SIGHUP, nullptr, &before);
