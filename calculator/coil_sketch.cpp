@@ -15,8 +15,12 @@ const std::string kHorizontal(1, text::kHorizontal);
 const std::string kVertical(1, text::kVertical);
 const std::string kCorner(1, text::kCornerDownLeft);
 
+// The numbers passed to the checked comparisons and counted loops are the
+// positions of the steps: the counter the error stop prints when the run
+// stops there.
+
 // The middle row carries "Masse" on the left and the antenna label on the right.
-bool isMiddleRow(Console& console, const CalcValues& v, Field row, std::uint16_t position) {
+bool isMiddleRow(Console& console, const CalcValues& v, Field row, Position position) {
   const Real middle = floor((Real(1) + v.coilDiameter) / 2);
   return checkedCompare(console, middle, row, position) == Comparison::equal;
 }
@@ -34,7 +38,7 @@ void drawCoilRow(Console& console, const CalcValues& v, Field row) {
   countedLoop(console, v.turns, 1256, 1301, [&](Field) { printStringItem(console, kVertical); });
   if (isMiddleRow(console, v, row, 1334)) {
     printStringItem(console, "Ant.");
-    printNumberItem7(console, v.antennaLength);
+    printNumberItem7(console, v.antennaLength.widened());
     printStringItem(console, "m");
   }
   endOfLine(console);
@@ -42,9 +46,9 @@ void drawCoilRow(Console& console, const CalcValues& v, Field row) {
 
 void drawFooter(Console& console, const CalcValues& v) {
   printStringItem(console, "          Windungen = ");
-  printNumberItem7(console, v.turns);
+  printNumberItem7(console, v.turns.widened());
   printStringItem(console, "     Speisepunkt = ");
-  printNumberItem7(console, v.tapTurns);
+  printNumberItem7(console, v.tapTurns.widened());
   endOfLine(console);
 }
 
