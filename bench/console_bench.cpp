@@ -10,6 +10,7 @@
 #include "console/arithmetic/number_conversion.h"
 #include "console/arithmetic/number_text.h"
 #include "console/screen/output.h"
+#include "console/session/checked.h"
 #include "console/session/console.h"
 
 namespace loadcoil::bench {
@@ -59,10 +60,10 @@ void sketch(benchmark::State& state, float turns, float tapTurns, float coilDiam
   ScriptedPlatform platform("");
   Console console(platform);
   CalcValues values;
-  values.turns = turns;
-  values.tapTurns = tapTurns;
-  values.coilDiameter = coilDiameter;
-  values.antennaLength = 10;
+  checkedStore(console, values.turns, Real(static_cast<double>(turns)), 0);
+  checkedStore(console, values.tapTurns, Real(static_cast<double>(tapTurns)), 0);
+  checkedStore(console, values.coilDiameter, Real(static_cast<double>(coilDiameter)), 0);
+  checkedStore(console, values.antennaLength, Real(10), 0);
   for (auto _ : state) drawCoilSketch(console, values);
 }
 BENCHMARK_CAPTURE(sketch, small_35_turns_5_rows, 35, 11, 5)->Unit(benchmark::kMicrosecond);

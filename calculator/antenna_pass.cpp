@@ -15,6 +15,10 @@ namespace {
 using constant::kPi;
 using constant::kSlendernessFactor;
 
+// The numbers passed to the checked stores and comparisons and to sqrt are
+// the positions of the steps: the counter the error stop prints when the run
+// stops there.
+
 // A wire diameter of 0 is derived from the cross-section instead.
 void askCrossSection(Console& console, CalcValues& v) {
   checkedStore(console, v.wireCrossSection,

@@ -16,6 +16,9 @@ using constant::kPermeability;
 using constant::kPi;
 using constant::kRadiusFactor;
 
+// The numbers passed to the checked stores, sqrt and power are the positions
+// of the steps: the counter the error stop prints when the run stops there.
+
 // Wheeler's single-layer formula L = mu0 pi r^2 N^2 / (l + 0.9 r), solved for N.
 void computeTurns(Console& console, CalcValues& v) {
   const Real a = (Real(kPi) * v.permeability) * power(v.coilRadius, 2, 622);
@@ -34,7 +37,7 @@ void computeTap(Console& console, CalcValues& v) {
 
 void printResult(Console& console, std::string_view label, Field value) {
   printStringItem(console, label);
-  printNumberItem7(console, value);
+  printNumberItem7(console, value.widened());
   endOfLine(console);
 }
 

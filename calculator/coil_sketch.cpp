@@ -15,16 +15,20 @@ namespace {
 
 const std::string kCorner(1, text::kCornerDownLeft);
 
+// The numbers passed to the checked comparisons and counted loops are the
+// positions of the steps: the counter the error stop prints when the run
+// stops there.
+
 // The middle row carries "Masse" on the left and the antenna label on the right.
-bool isMiddleRow(Console& console, const CalcValues& v, Field row, std::uint16_t position) {
+bool isMiddleRow(Console& console, const CalcValues& v, Real row, Position position) {
   const Real middle = floor((Real(1) + v.coilDiameter) / 2);
   return checkedCompare(console, middle, row, position) == Comparison::equal;
 }
 
 // A counted loop whose body prints one character: step by step, or as one
 // run of identical items whose cost the screen bounds.
-void printCountedRun(Console& console, Field limit, std::uint16_t startPosition,
-                     std::uint16_t nextPosition, char glyph, SketchDrawing drawing) {
+void printCountedRun(Console& console, Field limit, Position startPosition,
+                     Position nextPosition, char glyph, SketchDrawing drawing) {
   if (drawing == SketchDrawing::stepByStep) {
     const std::string item(1, glyph);
     countedLoop(console, limit, startPosition, nextPosition,
@@ -42,12 +46,12 @@ void drawFeedRow(Console& console, const CalcValues& v, SketchDrawing drawing) {
   endOfLine(console);
 }
 
-void drawCoilRow(Console& console, const CalcValues& v, Field row, SketchDrawing drawing) {
+void drawCoilRow(Console& console, const CalcValues& v, Real row, SketchDrawing drawing) {
   printStringItem(console, isMiddleRow(console, v, row, 1197) ? "  Masse"_cp437 : "       "_cp437);
   printCountedRun(console, v.turns, 1256, 1301, text::kVertical, drawing);
   if (isMiddleRow(console, v, row, 1334)) {
     printStringItem(console, "Ant."_cp437);
-    printNumberItem7(console, v.antennaLength);
+    printNumberItem7(console, v.antennaLength.widened());
     printStringItem(console, "m"_cp437);
   }
   endOfLine(console);
@@ -67,8 +71,8 @@ void drawCoilRowsAtScreenLimit(Console& console, const CalcValues& v) {
   const std::uint32_t rows = countedLoopPasses(console, v.coilDiameter, 1163);
   const Working middle = floor((Real(1) + v.coilDiameter) / 2).value;
   for (std::uint32_t row = 1; row <= rows; ++row) {
-    const Field counter = static_cast<Field>(row);
-    if (static_cast<Working>(counter) == middle) {
+    const Real counter(static_cast<int>(row));
+    if (counter.value == middle) {
       drawCoilRow(console, v, counter, SketchDrawing::atScreenLimit);
       continue;
     }
@@ -83,9 +87,9 @@ void drawCoilRowsAtScreenLimit(Console& console, const CalcValues& v) {
 
 void drawFooter(Console& console, const CalcValues& v) {
   printStringItem(console, "          Windungen = "_cp437);
-  printNumberItem7(console, v.turns);
+  printNumberItem7(console, v.turns.widened());
   printStringItem(console, "     Speisepunkt = "_cp437);
-  printNumberItem7(console, v.tapTurns);
+  printNumberItem7(console, v.tapTurns.widened());
   endOfLine(console);
 }
 

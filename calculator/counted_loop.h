@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cmath>
+#include <bit>
 #include <cstdint>
+#include <optional>
 
-#include "console/arithmetic/working_format.h"
+#include "console/arithmetic/field.h"
 #include "console/session/checked.h"
 #include "console/session/console.h"
 
@@ -12,17 +13,18 @@ namespace loadcoil {
 // A counted loop with a 32-bit counter, limit and step 1: floor(limit) passes
 // for a limit of 1 or more, none below 1. From 2^24 on counter + 1 rounds back
 // to the counter; the loop then ends instead of running forever, so a larger
-// limit makes 2^24 passes.
+// limit makes 2^24 passes. The counter is compared at startPosition before
+// the first pass and at nextPosition after each increment.
 template <typename Body>
-void countedLoop(Console& console, Field limit, std::uint16_t startPosition,
-                 std::uint16_t nextPosition, Body body) {
-  Field counter = 1;
-  std::uint16_t position = startPosition;
+void countedLoop(Console& console, Field limit, Position startPosition, Position nextPosition,
+                 Body body) {
+  Field counter{1.0f};
+  Position position = startPosition;
   while (checkedCompare(console, counter, limit, position) != Comparison::above) {
     body(counter);
-    const Field next = counter + 1.0f;
-    if (next == counter) return;
-    counter = next;
+    const std::optional<Field> next = nextCount(counter);
+    if (!next) return;
+    counter = *next;
     position = nextPosition;
   }
 }
@@ -32,12 +34,13 @@ inline constexpr std::uint32_t kLargestPassCount = 1u << 24;
 
 // The number of passes countedLoop makes, without making them. Only the first
 // comparison can find a failure (a limit that is not a number); once it is
-// passed, the others compare whole numbers with the same finite limit.
-inline std::uint32_t countedLoopPasses(Console& console, Field limit,
-                                       std::uint16_t startPosition) {
-  if (checkedCompare(console, Field(1), limit, startPosition) == Comparison::above) return 0;
-  if (limit >= static_cast<Field>(kLargestPassCount)) return kLargestPassCount;
-  return static_cast<std::uint32_t>(std::floor(limit));
+// passed, the others compare whole numbers with the same finite limit, so the
+// count follows from the limit alone: its whole part, at most 2^24.
+inline std::uint32_t countedLoopPasses(Console& console, Field limit, Position startPosition) {
+  if (checkedCompare(console, Field{1.0f}, limit, startPosition) == Comparison::above) return 0;
+  const float value = std::bit_cast<float>(limit.bits());
+  if (value >= static_cast<float>(kLargestPassCount)) return kLargestPassCount;
+  return static_cast<std::uint32_t>(value);  // truncation is floor for values of 1 or more
 }
 
 }  // namespace loadcoil

@@ -3,14 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
 
-#include "console/session/run.h"
-#include "support/virtual_platform.h"
 #include "console/session/console.h"
+#include "console/session/run.h"
+#include "field_value.h"
+#include "support/virtual_platform.h"
 
 namespace loadcoil {
 namespace {
+
+using testing::asFloat;
+
+// A field takes part in no float arithmetic: it only widens to the working
+// value, and nothing but the checked store writes a computed value into it.
+static_assert(!std::is_convertible_v<Field, float> && !std::is_convertible_v<Field, double>);
+static_assert(std::is_same_v<decltype(Field() * Field()), Real>);
+static_assert(!std::is_assignable_v<Field&, float> && !std::is_assignable_v<Field&, Real>);
 
 constexpr Working kNan = std::numeric_limits<Working>::quiet_NaN();
 constexpr Working kInf = std::numeric_limits<Working>::infinity();
@@ -18,97 +31,105 @@ constexpr Working kFloatMax = std::numeric_limits<float>::max();
 // Halfway between the largest single and 2^128: ties to even round it up.
 constexpr Working kFloatOverflowTie = 0x1.ffffffp127L;
 
-class CheckedTest : public ::testing::Test {
- protected:
-  testing::VirtualPlatform platform;
-  Console console{platform};
+// A failure recorded by an earlier step that no check has seen yet.
+constexpr std::uint16_t kNoEarlierFailure = failure::kNone;
 
-  // The message line the run stopped with, or "" when the step went through.
-  std::string stopOf(const std::function<void(Console&)>& step) {
-    try {
-      step(console);
-    } catch (const RunEnded&) {
-      return platform.rows()[console.state.outputLine - 1];
-    }
-    return "";
+// Runs one step on a fresh console whose failure record holds `earlier`;
+// gives the message line the run stopped with, or "" when it went through.
+std::string stopOf(const std::function<void(Console&)>& step,
+                   std::uint16_t earlier = kNoEarlierFailure) {
+  testing::VirtualPlatform platform;
+  Console console(platform);
+  console.failure.record(earlier);
+  try {
+    step(console);
+  } catch (const RunEnded&) {
+    return platform.rows()[console.state.outputLine - 1];
   }
-};
+  EXPECT_EQ(console.failure.number, failure::kNone);
+  return "";
+}
 
 struct StoreCase {
   const char* name;
-  Working value;
-  Field stored;
+  Real value;
+  Position position;
+  std::uint16_t earlier;
+  const char* stop;  // "" when the store goes through
+  float stored;      // the field after a store that went through
 };
 
-// One rounding to 24 bits, to nearest with ties to even.
 const StoreCase kStoreCases[] = {
-    {"too small for a single", 1e-50L, 0.0f},
-    {"subnormal single kept", 0x1p-140L, 0x1p-140f},
-    {"tie to even", 1 + 0x1p-24L, 1.0f},
-    {"just above a tie, no double rounding", 1 + 0x1p-24L + 0x1p-60L, 1 + 0x1p-23f},
-    {"just below the overflow tie", kFloatOverflowTie - 0x1p64L, std::numeric_limits<float>::max()},
-    {"infinity from an exact zero cotangent", kInf, std::numeric_limits<float>::infinity()},
-    {"minus zero", -0.0L, -0.0f},
+    // One rounding to 24 bits, to nearest with ties to even.
+    {"too small for a single", 1e-50L, 238, kNoEarlierFailure, "", 0.0f},
+    {"subnormal single kept", 0x1p-140L, 216, kNoEarlierFailure, "", 0x1p-140f},
+    {"tie to even", 1 + 0x1p-24L, 216, kNoEarlierFailure, "", 1.0f},
+    {"just above a tie, no double rounding", 1 + 0x1p-24L + 0x1p-60L, 216, kNoEarlierFailure, "",
+     1 + 0x1p-23f},
+    {"just below the overflow tie", kFloatOverflowTie - 0x1p64L, 216, kNoEarlierFailure, "",
+     std::numeric_limits<float>::max()},
+    {"infinity from an exact zero cotangent", kInf, 404, kNoEarlierFailure, "",
+     std::numeric_limits<float>::infinity()},
+    {"minus zero", -0.0L, 216, kNoEarlierFailure, "", -0.0f},
+    // Failures, reported with the store's position.
+    {"beyond the largest single", 1e39L, 216, kNoEarlierFailure, "Error 6 at pgm-ctr: 216", 0},
+    {"negative overflow tie", -kFloatOverflowTie, 150, kNoEarlierFailure, "Error 6 at pgm-ctr: 150",
+     0},
+    {"failure carried by the value", (Real(300) / Real(0)) * Real(kFloatMax), 256,
+     kNoEarlierFailure, "Error 11 at pgm-ctr: 256", 0},
+    {"NaN that carries no failure", kNan, 683, kNoEarlierFailure, "Error 5 at pgm-ctr: 683", 0},
+    {"an earlier failure comes first", 1e39L, 372, failure::kInvalid, "Error 5 at pgm-ctr: 372", 0},
+    // A stop of sqrt or power prints the function's position instead.
+    {"stop carried from sqrt", Real(kNan, failure::kInvalid, 996), 1004, kNoEarlierFailure,
+     "Error 5 at pgm-ctr: 996", 0},
 };
 
-TEST_F(CheckedTest, StoreRoundsOnceToTheFieldFormat) {
+TEST(CheckedStoreTest, RoundsOnceToTheFieldFormatOrStopsAtItsPosition) {
   for (const StoreCase& c : kStoreCases) {
     SCOPED_TRACE(c.name);
-    Field field = 123;
-    EXPECT_EQ(stopOf([&](Console& con) { checkedStore(con, field, c.value, 216); }), "");
-    EXPECT_EQ(field, c.stored);
-    EXPECT_EQ(std::signbit(field), std::signbit(c.stored));
-    EXPECT_EQ(console.failure.number, failure::kNone);
+    Field field{123.0f};
+    EXPECT_EQ(
+        stopOf([&](Console& con) { checkedStore(con, field, c.value, c.position); }, c.earlier),
+        c.stop);
+    if (*c.stop != '\0') continue;
+    EXPECT_EQ(asFloat(field), c.stored);
+    EXPECT_EQ(std::signbit(asFloat(field)), std::signbit(c.stored));
   }
 }
 
-TEST_F(CheckedTest, StoreBeyondTheLargestSingleStopsWithOverflow) {
-  Field field = 0;
-  EXPECT_EQ(stopOf([&](Console& c) { checkedStore(c, field, 1e39L, 216); }),
-            "Error 6 at pgm-ctr: 216");
-  EXPECT_EQ(stopOf([&](Console& c) { checkedStore(c, field, -kFloatOverflowTie, 150); }),
-            "Error 6 at pgm-ctr: 150");
+struct CompareCase {
+  const char* name;
+  Real a, b;
+  Position position;
+  std::optional<Comparison> outcome;  // none when the comparison stops
+  const char* stop;
+};
+
+const CompareCase kCompareCases[] = {
+    {"below", 1, 2, 186, Comparison::below, ""},
+    {"equal", 90, 90, 298, Comparison::equal, ""},
+    {"signed zeros are equal", -0.0L, 0.0L, 186, Comparison::equal, ""},
+    {"in 64 bits", 1 + 0x1p-63L, 1, 298, Comparison::above, ""},
+    {"infinity above every single", kInf, kFloatMax, 298, Comparison::above, ""},
+    {"with a NaN", kNan, 0, 298, std::nullopt, "Error 5 at pgm-ctr: 298"},
+    {"failed operand first", Real(0) / Real(0), kNan, 1068, std::nullopt,
+     "Error 11 at pgm-ctr: 1068"},
+};
+
+TEST(CheckedCompareTest, GivesTheOrderInTheWorkingFormatOrStops) {
+  for (const CompareCase& c : kCompareCases) {
+    SCOPED_TRACE(c.name);
+    std::optional<Comparison> outcome;
+    EXPECT_EQ(stopOf([&](Console& con) { outcome = checkedCompare(con, c.a, c.b, c.position); }),
+              c.stop);
+    EXPECT_EQ(outcome, c.outcome);
+  }
 }
 
-TEST_F(CheckedTest, StoreReportsTheFailureTheValueCarries) {
-  Field field = 0;
-  const Real failed = (Real(300) / Real(0.0f)) * Real(kFloatMax);
-  EXPECT_EQ(stopOf([&](Console& c) { checkedStore(c, field, failed, 256); }),
-            "Error 11 at pgm-ctr: 256");
-}
-
-TEST_F(CheckedTest, StoreOfANanThatCarriesNoFailureIsInvalid) {
-  Field field = 0;
-  EXPECT_EQ(stopOf([&](Console& c) { checkedStore(c, field, kNan, 683); }),
-            "Error 5 at pgm-ctr: 683");
-}
-
-TEST_F(CheckedTest, StoreAfterAnEarlierFailureReportsTheEarlierOne) {
-  console.failure.record(failure::kInvalid);
-  Field field = 0;
-  EXPECT_EQ(stopOf([&](Console& c) { checkedStore(c, field, 1e39L, 372); }),
-            "Error 5 at pgm-ctr: 372");
-}
-
-TEST_F(CheckedTest, ComparisonGivesTheOrderInTheWorkingFormat) {
-  EXPECT_EQ(checkedCompare(console, 1, 2, 186), Comparison::below);
-  EXPECT_EQ(checkedCompare(console, 90, 90, 298), Comparison::equal);
-  EXPECT_EQ(checkedCompare(console, -0.0L, 0.0L, 186), Comparison::equal);
-  EXPECT_EQ(checkedCompare(console, 1 + 0x1p-63L, 1, 298), Comparison::above);
-  EXPECT_EQ(checkedCompare(console, kInf, kFloatMax, 298), Comparison::above);
-  EXPECT_EQ(console.failure.number, failure::kNone);
-}
-
-TEST_F(CheckedTest, ComparisonWithANanStops) {
-  EXPECT_EQ(stopOf([](Console& c) { checkedCompare(c, kNan, 0, 298); }), "Error 5 at pgm-ctr: 298");
-  EXPECT_EQ(stopOf([](Console& c) { checkedCompare(c, Real(0) / Real(0), kNan, 1068); }),
-            "Error 11 at pgm-ctr: 1068");
-}
-
-TEST_F(CheckedTest, CheckStopsOnlyWhenAFailureIsRecorded) {
+TEST(CheckTest, StopsOnlyWhenAFailureIsRecorded) {
   EXPECT_EQ(stopOf([](Console& c) { check(c, 577); }), "");
-  console.failure.record(failure::kOverflow);
-  EXPECT_EQ(stopOf([](Console& c) { check(c, 577); }), "Error 6 at pgm-ctr: 577");
+  EXPECT_EQ(stopOf([](Console& c) { check(c, 577); }, failure::kOverflow),
+            "Error 6 at pgm-ctr: 577");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "calculator/counted_loop.h"
 #include "console/session/console.h"
+#include "field_value.h"
 #include "support/dialogue.h"
 
 namespace loadcoil::testing {
@@ -19,10 +20,10 @@ std::vector<std::string> sketchOf(const Coil& coil) {
   VirtualPlatform platform;
   Console console(platform);
   CalcValues values;
-  values.turns = coil.turns;
-  values.tapTurns = coil.tapTurns;
-  values.coilDiameter = coil.coilDiameter;
-  values.antennaLength = coil.antennaLength;
+  values.turns = fieldOf(coil.turns);
+  values.tapTurns = fieldOf(coil.tapTurns);
+  values.coilDiameter = fieldOf(coil.coilDiameter);
+  values.antennaLength = fieldOf(coil.antennaLength);
   drawCoilSketch(console, values);
   return platform.rows();
 }
@@ -92,7 +93,7 @@ TEST(CountedLoopTest, MakesFloorOfTheLimitPassesAndStopsWhereTheCounterCannotAdv
   Console console(platform);
   for (const Case& c : cases) {
     long passes = 0;
-    countedLoop(console, c.limit, 1, 2, [&](Field) { ++passes; });
+    countedLoop(console, fieldOf(c.limit), 1, 2, [&](Field) { ++passes; });
     EXPECT_EQ(passes, c.passes) << "limit " << c.limit;
   }
 }

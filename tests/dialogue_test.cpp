@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keyboard/keys.h"
+#include "field_value.h"
 
 namespace loadcoil::testing {
 namespace {
@@ -75,9 +76,9 @@ TEST(DialogueTest, AntennaKeyClearsAndAsksEverythingAgain) {
   EXPECT_EQ(dialogue.platform.cursorsAtKeyReads()[kTenMetreWhipKeys.size()],
             (CursorView{10, 25, true, kUnderlineCursor}));
   // Until they are answered again the fields keep the previous pass's values.
-  EXPECT_EQ(dialogue.values.antennaLength, 5.0f);
-  EXPECT_EQ(dialogue.values.frequency, 3.6f);
-  EXPECT_EQ(dialogue.values.turns, 35.0f);
+  EXPECT_EQ(asFloat(dialogue.values.antennaLength), 5.0f);
+  EXPECT_EQ(asFloat(dialogue.values.frequency), 3.6f);
+  EXPECT_EQ(asFloat(dialogue.values.turns), 35.0f);
 }
 
 TEST(DialogueTest, NoLeavesABlankRowAndSaysGoodbye) {

@@ -99,7 +99,7 @@ TEST_F(SqrtTest, BelowZeroStopsAtItsOwnPosition) {
     EXPECT_EQ(result.stopPosition, 719);
     testing::VirtualPlatform stopped;
     Console c(stopped);
-    Field field = 0;
+    Field field;
     EXPECT_THROW(checkedStore(c, field, result, 732), RunEnded);
     EXPECT_EQ(stopped.rows()[1], "Error 5 at pgm-ctr: 719");
   }

@@ -80,7 +80,7 @@ TEST_F(PowerTest, NegativeBaseWithAFractionStopsAtItsOwnPosition) {
   const Real result = power(-2, 0.5L);
   EXPECT_EQ(result.failure, failure::kInvalid);
   EXPECT_EQ(result.stopPosition, 622);
-  Field field = 0;
+  Field field;
   EXPECT_THROW(checkedStore(console, field, result * Real(2), 683), RunEnded);
   EXPECT_EQ(platform.rows()[1], "Error 5 at pgm-ctr: 622");
 }

@@ -1,68 +1,117 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/dialogue.h"
 
 namespace loadcoil::testing {
 namespace {
 
+constexpr const char* kExampleOneAntenna[] = {"Antennenlänge (m)     ? 10",
+                                              "Drahtdurchmesser (mm) ? 2",
+                                              "Frequenz (MHz)        ? 3.6",
+                                              "Impedanz Kabel (Ω)    ? 50",
+                                              "",
+                                              "Induktivität L =        24  uH",
+                                              ""};
+
+std::vector<std::string> afterExampleOneAntenna(std::vector<std::string> rows) {
+  rows.insert(rows.begin(), std::begin(kExampleOneAntenna), std::end(kExampleOneAntenna));
+  return rows;
+}
+
+struct ErrorCase {
+  const char* name;
+  const char* keys;
+  // The rows below the banner and its blank row; the last one is the message.
+  std::vector<std::string> dialogue;
+};
+
+const ErrorCase kCases[] = {
+    {"an antenna length beyond the float range",
+     "1E39\r",
+     {"Antennenlänge (m)     ? 1E39", "", "Error 6 at pgm-ctr: 150"}},
+    {"a wire diameter beyond the float range",
+     "10\r-1E39\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? -1E39", "",
+      "Error 6 at pgm-ctr: 172"}},
+    {"a frequency beyond the float range stops before the impedance question",
+     "10\r2\r1E39\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 1E39", "",
+      "Error 6 at pgm-ctr: 216"}},
+    {"a cable impedance beyond the float range",
+     "10\r2\r3.6\r1E39\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 3.6",
+      "Impedanz Kabel (Ω)    ? 1E39", "", "Error 6 at pgm-ctr: 238"}},
+    {"a frequency of 0 divides by zero in the wavelength",
+     "10\r2\r0\r50\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 0",
+      "Impedanz Kabel (Ω)    ? 50", "", "Error 11 at pgm-ctr: 256"}},
+    {"an antenna length of 0 has no logarithm",
+     "0\r2\r3.6\r50\r",
+     {"Antennenlänge (m)     ? 0", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 3.6",
+      "Impedanz Kabel (Ω)    ? 50", "", "Error 5 at pgm-ctr: 372"}},
+    {"antenna and wire of opposite signs have no logarithm",
+     "10\r-2\r3.6\r50\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? -2", "Frequenz (MHz)        ? 3.6",
+      "Impedanz Kabel (Ω)    ? 50", "", "Error 5 at pgm-ctr: 372"}},
+    {"a wire of no diameter and no cross-section divides by zero",
+     "10\r0\r0\r3.6\r50\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? 0", "Drahtquerschnitt(mm^2)? 0",
+      "Frequenz (MHz)        ? 3.6", "Impedanz Kabel (Ω)    ? 50", "", "Error 11 at pgm-ctr: 345"}},
+    {"zero over zero in the slenderness is a division failure too",
+     "0\r0\r0\r3.6\r50\r",
+     {"Antennenlänge (m)     ? 0", "Drahtdurchmesser (mm) ? 0", "Drahtquerschnitt(mm^2)? 0",
+      "Frequenz (MHz)        ? 3.6", "Impedanz Kabel (Ω)    ? 50", "", "Error 11 at pgm-ctr: 345"}},
+    {"a cross-section beyond the float range",
+     "10\r0\r1E39\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? 0", "Drahtquerschnitt(mm^2)? 1E39", "",
+      "Error 6 at pgm-ctr: 977"}},
+    {"a negative cross-section stops in its square root",
+     "10\r0\r-1\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? 0", "Drahtquerschnitt(mm^2)? -1", "",
+      "Error 5 at pgm-ctr: 996"}},
+    {"a coil length beyond the float range", "10\r2\r3.6\r50\r1E39\r",
+     afterExampleOneAntenna({"Länge der Spule (cm)   ? 1E39", "", "Error 6 at pgm-ctr: 537"})},
+    {"a coil diameter beyond the float range", "10\r2\r3.6\r50\r10\r1E39\r",
+     afterExampleOneAntenna({"Länge der Spule (cm)   ? 10", "Durchmesser (cm)       ? 1E39", "",
+                             "Error 6 at pgm-ctr: 559"})},
+    {"a coil diameter of 0 divides by zero before the square root of the turns",
+     "10\r2\r3.6\r50\r10\r0\r",
+     afterExampleOneAntenna({"Länge der Spule (cm)   ? 10", "Durchmesser (cm)       ? 0", "",
+                             "Error 11 at pgm-ctr: 683"})},
+    {"the exact quarter wave stops right after the second coil question",
+     "2.5\r2\r30\r50\r10\r5\r",
+     {"Antennenlänge (m)     ? 2.5", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 30",
+      "Impedanz Kabel (Ω)    ? 50", "", "Induktivität L =        0  uH", "",
+      "Länge der Spule (cm)   ? 10", "Durchmesser (cm)       ? 5", "", "Error 5 at pgm-ctr: 675"}},
+    {"a negative cable impedance stops in the square root of the tap",
+     "10\r2\r3.6\r-50\r10\r5\r",
+     {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 3.6",
+      "Impedanz Kabel (Ω)    ? -50", "", "Induktivität L =        24  uH", "",
+      "Länge der Spule (cm)   ? 10", "Durchmesser (cm)       ? 5", "", "Error 5 at pgm-ctr: 719"}},
+};
+
 // Each failing input ends the run with its failure number and the counter of
-// the step that found it; the run still ends with status 0.
+// the step that found it, one empty line below the dialogue, the cursor shown
+// behind the message; the run ends with status 0 before the menu.
 TEST(RunErrorsTest, FailuresStopTheRunWithTheirNumberAndCounter) {
-  struct Case {
-    const char* what;
-    const char* keys;
-    const char* lastLine;
-  };
-  const Case cases[] = {
-      {"frequency 0", "10\r2\r0\r50\r", "Error 11 at pgm-ctr: 256"},
-      {"frequency beyond float", "10\r2\r1E39\r", "Error 6 at pgm-ctr: 216"},
-      {"antenna length 0", "0\r2\r3.6\r50\r", "Error 5 at pgm-ctr: 372"},
-      {"no wire at all", "10\r0\r0\r3.6\r50\r", "Error 11 at pgm-ctr: 345"},
-      {"zero over zero", "0\r0\r0\r3.6\r50\r", "Error 11 at pgm-ctr: 345"},
-      {"negative cross-section", "10\r0\r-1\r", "Error 5 at pgm-ctr: 996"},
-      {"coil diameter 0", "10\r2\r3.6\r50\r10\r0\r", "Error 11 at pgm-ctr: 683"},
-      {"exact quarter wave", "2.5\r2\r30\r50\r10\r5\r", "Error 5 at pgm-ctr: 675"},
-      {"opposite signs", "10\r-2\r3.6\r50\r", "Error 5 at pgm-ctr: 372"},
-      {"coil length beyond float", "10\r2\r3.6\r50\r1E39\r", "Error 6 at pgm-ctr: 537"},
-  };
-  for (const Case& c : cases) {
+  for (const ErrorCase& c : kCases) {
+    SCOPED_TRACE(c.name);
     Dialogue dialogue(std::string(c.keys) + "n");
     dialogue.run();
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(dialogue.lastLine(), c.lastLine);
+    std::vector<std::string> expected = kBannerRows;
+    expected.push_back("");
+    expected.insert(expected.end(), c.dialogue.begin(), c.dialogue.end());
+    EXPECT_EQ(dialogue.platform.text(), screen(expected));
+    const int messageLine = static_cast<int>(expected.size());
+    const int afterMessage = static_cast<int>(c.dialogue.back().size()) + 1;
+    EXPECT_EQ(dialogue.platform.cursor(), (CursorView{messageLine, afterMessage, true, 0x0607}));
     EXPECT_TRUE(dialogue.platform.finished());
     EXPECT_TRUE(dialogue.platform.keysLeft());  // stopped before the menu took the "n"
     EXPECT_EQ(dialogue.status, 0);
   }
-}
-
-TEST(RunErrorsTest, MessageFollowsOneEmptyLineAndLeavesTheCursorBehindIt) {
-  Dialogue dialogue("10\r2\r0\r50\r");
-  dialogue.run();
-  const std::vector<std::string> rows = dialogue.rows();
-  EXPECT_EQ(rows[12], "Impedanz Kabel (Ω)    ? 50");
-  EXPECT_EQ(rows[13], "");
-  EXPECT_EQ(rows[14], "Error 11 at pgm-ctr: 256");
-  EXPECT_EQ(dialogue.platform.cursor(), (CursorView{15, 25, true, 0x0607}));
-}
-
-TEST(RunErrorsTest, OverflowingFrequencyStopsBeforeTheImpedanceQuestion) {
-  Dialogue dialogue("10\r2\r1E39\r");
-  dialogue.run();
-  const std::vector<std::string> rows = dialogue.rows();
-  EXPECT_EQ(rows[11], "Frequenz (MHz)        ? 1E39");
-  EXPECT_EQ(rows[12], "");
-  EXPECT_EQ(rows[13], "Error 6 at pgm-ctr: 216");
-}
-
-TEST(RunErrorsTest, QuarterWaveCoilStopsRightAfterTheSecondCoilQuestion) {
-  Dialogue dialogue("2.5\r2\r30\r50\r10\r5\r");
-  dialogue.run();
-  const std::vector<std::string> rows = dialogue.rows();
-  EXPECT_EQ(rows[14], "Induktivität L =        0  uH");
-  EXPECT_EQ(rows[17], "Durchmesser (cm)       ? 5");
-  EXPECT_EQ(rows[18], "");
-  EXPECT_EQ(rows[19], "Error 5 at pgm-ctr: 675");
 }
 
 }  // namespace

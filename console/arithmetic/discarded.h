@@ -9,7 +9,7 @@ namespace loadcoil {
 
 // The value of a computation that failed: a NaN, so nothing after it reads a
 // meaningful number, carrying the failure that the next check reports.
-inline Real discarded(std::uint16_t failureNumber, std::uint16_t stopPosition = 0) {
+inline Real discarded(std::uint16_t failureNumber, Position stopPosition = 0) {
   return Real(std::numeric_limits<Working>::quiet_NaN(), failureNumber, stopPosition);
 }
 

@@ -20,10 +20,10 @@ Real tan(Real x);
 // Square root; for x below zero it stops the run: failure 5 with position as
 // its stop position, which the next check prints instead of its own. A value
 // that already carries a failure passes it on. sqrt(-0) is -0.
-Real sqrt(Real x, std::uint16_t position);
+Real sqrt(Real x, Position position);
 
 // x to the power y; a negative x with a fractional y stops the run like sqrt
 // (failure 5 at position). Whole exponents below 65536 square and multiply.
-Real power(Real x, Real y, std::uint16_t position);
+Real power(Real x, Real y, Position position);
 
 }  // namespace loadcoil

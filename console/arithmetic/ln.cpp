@@ -7,7 +7,8 @@ namespace loadcoil {
 
 namespace {
 
-// Below this, ln is taken from the exact difference x - 1.
+// Below 1 + 2^-15, ln is taken from the exact difference x - 1, where the
+// plain logarithm would lose the leading bits of a value just above 1.
 constexpr Working kNearOne = 1 + 0x1p-15L;
 
 }  // namespace

@@ -31,10 +31,16 @@ bool isDigit(unsigned char c) {
   return c >= '0' && c <= '9';
 }
 
+// The exponent after E saturates at four decimal digits.
 constexpr int kMaxExponent = 9999;
+// 18 decimal digits always fit a 64-bit integer (10^18 < 2^63).
 constexpr int kMantissaDigits = 18;
-constexpr int kRangeLimit = 4933;            // beyond 10^4932 the extended range ends
-constexpr Working kLargestValue = 0x1p127L;  // 1.7014118E+38
+// The largest extended value is about 1.19E+4932: a number of at least 10^4932
+// is beyond the range, and one below 10^-4932 too small to matter.
+constexpr int kRangeLimit = 4933;
+// The saturation value: a number beyond the range reads as 2^127 =
+// 1.7014118E+38 with its sign (a float can hold it).
+constexpr Working kLargestValue = 0x1p127L;
 
 // The digits of a decimal mantissa: M holds the first 18 significant digits,
 // and the value is M * 10^(P - min(n, 18)).
@@ -140,13 +146,14 @@ int radixOf(Reader& reader) {
 // The constant after "&", read as a signed 16-bit number.
 Working radixConstant(Reader& reader) {
   const int radix = radixOf(reader);
-  constexpr std::uint32_t kTooLarge = 65536;
+  constexpr std::uint32_t kTooLarge = 65536;  // 2^16: beyond an unsigned 16-bit number
   std::uint32_t value = 0;
   for (int digit = digitValue(reader.peek()); digit < radix; digit = digitValue(reader.peek())) {
     value = std::min<std::uint32_t>(value * radix + digit, kTooLarge);
     reader.advance();
   }
   if (value >= kTooLarge) return 0;
+  // 32768 to 65535 read as two's complement 16-bit numbers, value - 2^16.
   return value >= 32768 ? static_cast<int>(value) - 65536 : static_cast<int>(value);
 }
 

@@ -11,7 +11,8 @@ namespace loadcoil {
 
 namespace {
 
-constexpr int kAllDigits = 18;
+// The digits are first taken to 18 places: s is a whole number in
+// [10^17, 10^18), exact in the 64-bit significand (10^18 < 2^63).
 constexpr Working kEighteenDigits = 1e18L;
 constexpr Working kSeventeenDigits = 1e17L;
 
@@ -22,7 +23,8 @@ struct Decimal {
 };
 
 // An estimate of floor(log10 |v|) from the binary exponent e of |v| (1 <= f < 2):
-// floor(e * 19728 / 65536), the true value or one less.
+// floor(e * 19728 / 65536), the true value or one less. 19728 / 65536 is
+// log10 2 (0.30103) * 2^16, rounded down: 0.301025...
 int decimalExponentEstimate(Working magnitude) {
   const std::int32_t e = std::ilogb(magnitude);
   const std::int32_t product = e * 19728;

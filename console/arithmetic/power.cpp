@@ -9,9 +9,15 @@ namespace loadcoil {
 
 namespace {
 
-constexpr Working kLog2E = 0xb.8aa3b295c17f0bcp-3L;  // log2 e to 64 bits
+// log2 e = 1.44269504088896340736 rounded to 64 significant bits.
+constexpr Working kLog2E = 0xb.8aa3b295c17f0bcp-3L;
+// Whole exponents below 2^16 are raised by square and multiply.
 constexpr Working kSquareAndMultiplyLimit = 65536;
+// Up to 2^64 a whole exponent's parity is known; a negative base then keeps
+// its sign for odd exponents.
 constexpr Working kWholeOddLimit = 0x1p64L;
+// 2^15: 2 to a power beyond +-32768 is far outside the extended range
+// (2^16384), and the exponential of such an s is invalid.
 constexpr Working kExponentLimit = 32768;
 
 bool isWhole(Working y) {
@@ -47,7 +53,7 @@ Real exponential(Real s) {
 
 }  // namespace
 
-Real power(Real x, Real y, std::uint16_t position) {
+Real power(Real x, Real y, Position position) {
   if (x.failed()) return passedOn(x);
   if (y.failed()) return passedOn(y);
   const bool whole = isWhole(y.value);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/arithmetic/failure.h"
+#include "console/arithmetic/field.h"
 #include "console/arithmetic/working_format.h"
 
 namespace loadcoil {
@@ -16,14 +17,15 @@ struct Real {
   std::uint16_t failure = failure::kNone;
   // Where sqrt or power stopped the run (0 for every other failure): the
   // error stop prints this position instead of that of the check.
-  std::uint16_t stopPosition = 0;
+  Position stopPosition = 0;
 
   Real() = default;
   Real(Working v) : value(v) {}
   Real(double v) : value(v) {}
-  Real(float v) : value(v) {}
   Real(int v) : value(v) {}
-  Real(Working v, std::uint16_t failureNumber, std::uint16_t stop = 0)
+  // A stored quantity enters the working format exactly.
+  Real(Field field) : value(field.widened()) {}
+  Real(Working v, std::uint16_t failureNumber, Position stop = 0)
       : value(v), failure(failureNumber), stopPosition(stop) {}
 
   bool failed() const { return failure != failure::kNone; }

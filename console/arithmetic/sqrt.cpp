@@ -5,7 +5,7 @@
 
 namespace loadcoil {
 
-Real sqrt(Real x, std::uint16_t position) {
+Real sqrt(Real x, Position position) {
   // A failed value is no longer a number below zero: it travels on to the
   // check that reports its failure.
   if (x.failed()) return passedOn(x);

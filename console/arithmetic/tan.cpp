@@ -8,8 +8,10 @@ namespace loadcoil {
 
 namespace {
 
-// pi/4 rounded to 64 significant bits.
+// pi/4 = 0.785398163397448309615660845819875721 rounded to 64 significant
+// bits (pi = 0xc.90fdaa22168c234c4c6628b8...p-2).
 constexpr Working kQuarterPi = 0xc.90fdaa22168c235p-4L;
+// From 2^63 on the quotient by pi/4 no longer fits the reduction's 64 bits.
 constexpr Working kReductionLimit = 0x1p63L;
 
 struct Octant {

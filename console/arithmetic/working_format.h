@@ -16,9 +16,7 @@ static_assert(std::numeric_limits<Working>::is_iec559 &&
               "loadcoil needs long double to be the x87 80-bit extended format "
               "(64-bit significand, 15-bit exponent); port console/working_format.h");
 
-// The calculator's stored quantities.
-using Field = float;
-static_assert(std::numeric_limits<Field>::is_iec559 && std::numeric_limits<Field>::digits == 24,
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<float>::digits == 24,
               "loadcoil needs float to be IEEE 754 binary32");
 
 }  // namespace loadcoil

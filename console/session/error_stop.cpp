@@ -16,7 +16,7 @@ std::string signedDecimal(int n) {
 
 }  // namespace
 
-void errorStop(Console& console, std::uint16_t number, std::uint16_t position) {
+void errorStop(Console& console, std::uint16_t number, Position position) {
   if (console.failure.number != failure::kNone) number = console.failure.number;
   console.failure = FailureRecord{};
   console.state.textAttribute = kLightGreyOnBlack;

@@ -1,9 +1,9 @@
 #include "console/session/number_item.h"
 
-#include "console/session/error_stop.h"
 #include "console/arithmetic/failure.h"
 #include "console/arithmetic/number_text.h"
 #include "console/screen/output.h"
+#include "console/session/error_stop.h"
 
 namespace loadcoil {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/session/console.h"
 #include "console/arithmetic/working_format.h"
+#include "console/session/console.h"
 
 namespace loadcoil {
 

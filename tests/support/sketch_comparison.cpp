@@ -4,6 +4,7 @@
 
 #include "calculator/coil_sketch.h"
 #include "console/session/console.h"
+#include "field_value.h"
 
 namespace loadcoil::testing {
 namespace {
@@ -27,10 +28,10 @@ std::string describe(const SketchCoil& c) {
 
 void expectBothDrawingsEqual(const SketchCoil& coil) {
   CalcValues values;
-  values.turns = coil.turns;
-  values.tapTurns = coil.tapTurns;
-  values.coilDiameter = coil.coilDiameter;
-  values.antennaLength = 10;
+  values.turns = fieldOf(coil.turns);
+  values.tapTurns = fieldOf(coil.tapTurns);
+  values.coilDiameter = fieldOf(coil.coilDiameter);
+  values.antennaLength = fieldOf(10);
 
   NullPlatform stepPlatform, limitPlatform;
   Console stepByStep(stepPlatform), atLimit(limitPlatform);
