@@ -42,7 +42,7 @@ TEST_F(NumberItemTest, PrecisionFollowsTheItem) {
 
 TEST_F(NumberItemTest, InfinityPrintsNothingAndStopsWithOverflow) {
   characterOutput(console, "Induktivit\x84t = ");
-  EXPECT_THROW(printNumberItem15(console, std::numeric_limits<Working>::infinity()), RunEnded);
+  EXPECT_THROW(printNumberItem15(console, Working::infinity()), RunEnded);
   EXPECT_EQ(platform.rows()[0], "Induktivität =");
   EXPECT_EQ(platform.rows()[1], "Error 6 at pgm-ctr: 0");
 }
