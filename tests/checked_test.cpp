@@ -74,13 +74,15 @@ const StoreCase kStoreCases[] = {
      std::numeric_limits<float>::infinity()},
     {"minus zero", -0.0, 216, kNoEarlierFailure, "", -0.0f},
     // Failures, reported with the store's position.
-    {"beyond the largest single", nearest("1e39"), 216, kNoEarlierFailure, "Error 6 at pgm-ctr: 216", 0},
+    {"beyond the largest single", nearest("1e39"), 216, kNoEarlierFailure,
+     "Error 6 at pgm-ctr: 216", 0},
     {"negative overflow tie", -kFloatOverflowTie, 150, kNoEarlierFailure, "Error 6 at pgm-ctr: 150",
      0},
     {"failure carried by the value", (Real(300) / Real(0)) * Real(kFloatMax), 256,
      kNoEarlierFailure, "Error 11 at pgm-ctr: 256", 0},
     {"NaN that carries no failure", kNan, 683, kNoEarlierFailure, "Error 5 at pgm-ctr: 683", 0},
-    {"an earlier failure comes first", nearest("1e39"), 372, failure::kInvalid, "Error 5 at pgm-ctr: 372", 0},
+    {"an earlier failure comes first", nearest("1e39"), 372, failure::kInvalid,
+     "Error 5 at pgm-ctr: 372", 0},
     // A stop of sqrt or power prints the function's position instead.
     {"stop carried from sqrt", Real(kNan, failure::kInvalid, 996), 1004, kNoEarlierFailure,
      "Error 5 at pgm-ctr: 996", 0},

@@ -52,7 +52,8 @@ TEST(LnTest, NaturalLogarithmIsCorrectlyRounded) {
   EXPECT_EQ(ln(Real(nearest("1e-30"))).value,
             testing::correctlyRounded([](mpfr_ptr r, mpfr_srcptr x) { mpfr_log(r, x, MPFR_RNDN); },
                                       nearest("1e-30")));
-  EXPECT_EQ(ln(Real(Working::largest())).value, nearest("11356.5234062941439494918768678621406161"));
+  EXPECT_EQ(ln(Real(Working::largest())).value,
+            nearest("11356.5234062941439494918768678621406161"));
   EXPECT_EQ(ln(Real(Working::smallestSubnormal())).value,
             nearest("-11398.8053843083006133663822373797136620"));
 }
@@ -61,8 +62,7 @@ TEST(LnTest, NaturalLogarithmIsCorrectlyRounded) {
 // up to d^5/5 is exact to far below one ulp there.
 TEST(LnTest, KeepsFullRelativeAccuracyJustAboveOne) {
   for (Working d : {0x1p-63_w, 0x1p-40_w, 0x1p-20_w, 0x1p-16_w, 0x1p-15_w - 0x1p-63_w}) {
-    const Working series =
-        d * (1 - d * (0.5 - d * (Working(1) / 3 - d * (0.25 - d / 5))));
+    const Working series = d * (1 - d * (0.5 - d * (Working(1) / 3 - d * (0.25 - d / 5))));
     const Real result = ln(Real(1 + d));
     EXPECT_LE(testing::relativeError(result.value, series), 2 * kUlpAtOne) << testing::toDouble(d);
   }

@@ -56,10 +56,9 @@ TEST(PowerOfTenScalingTest, SmallCasesAreExact) {
     int n;
     Working expected;
   } cases[] = {
-      {1, 3, 1000},  {1, 8, 100000000}, {1, 16, 1e16},   {5, -1, 0.5},
-      {-5, -1, -0.5}, {1, 7, 10000000},  {3, 0, 3},       {1, 27, nearest("1e27")},
-      {123, 2, 12300},
-      {3, -2, nearest("0.03")},  // one division of 3 by 100
+      {1, 3, 1000},    {1, 8, 100000000},        {1, 16, 1e16}, {5, -1, 0.5},
+      {-5, -1, -0.5},  {1, 7, 10000000},         {3, 0, 3},     {1, 27, nearest("1e27")},
+      {123, 2, 12300}, {3, -2, nearest("0.03")},  // one division of 3 by 100
   };
   for (const auto& c : cases) {
     EXPECT_EQ(powerOfTenScaling(c.x, static_cast<std::int16_t>(c.n)), c.expected)

@@ -2,10 +2,10 @@
 
 #include "console/arithmetic/functions.h"
 #include "console/session/checked.h"
+#include "console/session/console.h"
 #include "console/session/run.h"
 #include "support/relative_error.h"
 #include "support/virtual_platform.h"
-#include "console/session/console.h"
 #include "working_value.h"
 
 namespace loadcoil {
@@ -30,8 +30,8 @@ TEST_F(PowerTest, TenToTheMinusSixIsOneMillionthRoundedOnce) {
 }
 
 TEST_F(PowerTest, SquareIsTheSingleProduct) {
-  for (Working r : {Working(-2.5), -nearest("1e-3"), nearest("0.1"), -nearest("3.3333333333333333333"),
-                    nearest("1e2000") / 3}) {
+  for (Working r : {Working(-2.5), -nearest("1e-3"), nearest("0.1"),
+                    -nearest("3.3333333333333333333"), nearest("1e2000") / 3}) {
     EXPECT_EQ(power(r, 2).value, r * r) << testing::toDouble(r);
   }
 }

@@ -38,8 +38,8 @@ TEST(TanTest, AgreesWithTheExactTangentInEveryOctant) {
     if (sinCos < 1e-4) continue;
     const Working magnification = 1 / Working(sinCos);
     const Working bound = (abs(x) * 0x1p-66_w / kQuarterPi + 0x1p-62_w) * magnification;
-    const Working exact = testing::correctlyRounded(
-        [](mpfr_ptr r, mpfr_srcptr v) { mpfr_tan(r, v, MPFR_RNDN); }, x);
+    const Working exact =
+        testing::correctlyRounded([](mpfr_ptr r, mpfr_srcptr v) { mpfr_tan(r, v, MPFR_RNDN); }, x);
     const Real result = tan(Real(x));
     ASSERT_FALSE(result.failed());
     ASSERT_LE(testing::relativeError(result.value, exact), bound) << testing::toDouble(x);
@@ -49,8 +49,8 @@ TEST(TanTest, AgreesWithTheExactTangentInEveryOctant) {
 // Within the first octant nothing is reduced: the tangent is correctly rounded.
 TEST(TanTest, FirstOctantIsCorrectlyRounded) {
   for (Working x : {0x1p-40_w, nearest("0.1"), nearest("0.5"), kQuarterPi - 0x1p-63_w}) {
-    const Working exact = testing::correctlyRounded(
-        [](mpfr_ptr r, mpfr_srcptr v) { mpfr_tan(r, v, MPFR_RNDN); }, x);
+    const Working exact =
+        testing::correctlyRounded([](mpfr_ptr r, mpfr_srcptr v) { mpfr_tan(r, v, MPFR_RNDN); }, x);
     EXPECT_EQ(tan(Real(x)).value, exact) << testing::toDouble(x);
   }
 }

@@ -18,8 +18,8 @@ inline void PrintTo(const Working& w, std::ostream* out) {
   char text[64];
   extended::Extended e(w);
   mpfr_snprintf(text, sizeof text, "%.20Rg", e.get());
-  *out << std::hex << "{0x" << w.signExponent << ", 0x" << w.significand << std::dec << "} = "
-       << text;
+  *out << std::hex << "{0x" << w.signExponent << ", 0x" << w.significand << std::dec
+       << "} = " << text;
 }
 
 }  // namespace loadcoil

@@ -40,7 +40,8 @@ void Extended::setFromWorking(Working w) {
 Working Extended::working() const {
   const std::uint16_t sign = mpfr_signbit(value_) ? Working::kSignBit : 0;
   if (mpfr_nan_p(value_)) return Working::quietNaN();
-  if (mpfr_inf_p(value_)) return Working::fromBits(sign | Working::kExponentMask, Working::kIntegerBit);
+  if (mpfr_inf_p(value_))
+    return Working::fromBits(sign | Working::kExponentMask, Working::kIntegerBit);
   if (mpfr_zero_p(value_)) return Working::fromBits(sign, 0);
   std::uint64_t m = 0;
   for (int i = 0; i < kLimbs; ++i) {
@@ -48,7 +49,8 @@ Working Extended::working() const {
   }
   const mpfr_exp_t exponent = mpfr_get_exp(value_);
   if (exponent >= kMinNormalExponent) {
-    return Working::fromBits(static_cast<std::uint16_t>(sign | (exponent - kMinNormalExponent + 1)), m);
+    return Working::fromBits(static_cast<std::uint16_t>(sign | (exponent - kMinNormalExponent + 1)),
+                             m);
   }
   // A subnormal: its significand, rounded to fewer bits, moves down.
   return Working::fromBits(sign, m >> (kMinNormalExponent - exponent));

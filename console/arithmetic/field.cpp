@@ -1,13 +1,15 @@
 #include "console/arithmetic/field.h"
 
+#include <bit>
+
 #include "console/arithmetic/extended_mpfr.h"
 
 namespace loadcoil {
 
 namespace {
 
-using extended::Extended;
 using extended::ExponentRange;
+using extended::Extended;
 
 // The binary32 format in MPFR's terms (0.1b... * 2^exp): 24 bits, the
 // smallest subnormal 2^-149 has exp -148, the largest finite value
@@ -60,7 +62,22 @@ FieldRounding roundedToField(Working value) {
 }
 
 std::optional<Field> nextCount(Field counter) {
-  const FieldRounding next = roundedToField(counter.widened() + 1);
+  // The loop's counter is a whole number from 1 on. Below 2^24 counter + 1
+  // is exact: the binary32 number of the next whole number, made directly
+  // from its bits (this runs once per pass of the sketch's loops).
+  constexpr std::uint64_t kExactCounts = std::uint64_t{1} << 24;
+  const Working value = counter.widened();
+  const bool whole = value >= 1 && value < Working::fromUnsigned(kExactCounts) &&
+                     Working::fromUnsigned(toUnsigned(value)) == value;
+  if (whole) {
+    const std::uint64_t next = toUnsigned(value) + 1;
+    const int top = std::bit_width(next) - 1;  // next = 1.f * 2^top, top <= 24
+    const auto fraction = static_cast<std::uint32_t>((next << (23 - top)) & 0x7fffff);
+    Field advanced;
+    advanced.bits_ = static_cast<std::uint32_t>(top + 127) << 23 | fraction;
+    return advanced;
+  }
+  const FieldRounding next = roundedToField(value + 1);
   if (next.bits == counter.bits_) return std::nullopt;
   Field advanced;
   advanced.bits_ = next.bits;

@@ -15,14 +15,14 @@ constexpr Working kSmallPowers[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 1
 constexpr Working kBinaryPowers[10] = {
     100000000,
     10000000000000000.0,
-    0x9.dc5ada82b70b59ep103_w,     // 10^32 (+)
-    0xc.2781f49ffcfa6d5p209_w,     // 10^64 (-)
-    0x9.3ba47c980e98cep422_w,      // 10^128 (+)
-    0xa.a7eebfb9df9de8ep847_w,     // 10^256 (+)
-    0xe.319a0aea60e91c7p1697_w,    // 10^512 (+)
-    0xc.976758681750c17p3398_w,    // 10^1024 (-)
-    0x9.e8b3b5dc53d5de5p6800_w,    // 10^2048 (+)
-    0xc.46052028a20979bp13603_w,   // 10^4096 (+)
+    0x9.dc5ada82b70b59ep103_w,    // 10^32 (+)
+    0xc.2781f49ffcfa6d5p209_w,    // 10^64 (-)
+    0x9.3ba47c980e98cep422_w,     // 10^128 (+)
+    0xa.a7eebfb9df9de8ep847_w,    // 10^256 (+)
+    0xe.319a0aea60e91c7p1697_w,   // 10^512 (+)
+    0xc.976758681750c17p3398_w,   // 10^1024 (-)
+    0x9.e8b3b5dc53d5de5p6800_w,   // 10^2048 (+)
+    0xc.46052028a20979bp13603_w,  // 10^4096 (+)
 };
 // The last table entry, 10^4096, is the step for exponents beyond 4096.
 constexpr int kLargestStep = 4096;

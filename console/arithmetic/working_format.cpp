@@ -19,6 +19,7 @@ int binaryExponent(Working x) {
 std::uint64_t toUnsigned(Working x) {
   if (isZero(x)) return 0;
   const int shift = 63 - binaryExponent(x);  // bits of the significand below the unit
+  if (shift < 0) return ~std::uint64_t{0};   // beyond 64 bits: outside the contract
   return shift >= 64 ? 0 : x.significand >> shift;
 }
 
@@ -26,19 +27,23 @@ using extended::Extended;
 using extended::rounded;
 
 Working operator+(Working a, Working b) {
-  return rounded([&](mpfr_ptr r) { return mpfr_add(r, Extended(a).get(), Extended(b).get(), MPFR_RNDN); });
+  return rounded(
+      [&](mpfr_ptr r) { return mpfr_add(r, Extended(a).get(), Extended(b).get(), MPFR_RNDN); });
 }
 
 Working operator-(Working a, Working b) {
-  return rounded([&](mpfr_ptr r) { return mpfr_sub(r, Extended(a).get(), Extended(b).get(), MPFR_RNDN); });
+  return rounded(
+      [&](mpfr_ptr r) { return mpfr_sub(r, Extended(a).get(), Extended(b).get(), MPFR_RNDN); });
 }
 
 Working operator*(Working a, Working b) {
-  return rounded([&](mpfr_ptr r) { return mpfr_mul(r, Extended(a).get(), Extended(b).get(), MPFR_RNDN); });
+  return rounded(
+      [&](mpfr_ptr r) { return mpfr_mul(r, Extended(a).get(), Extended(b).get(), MPFR_RNDN); });
 }
 
 Working operator/(Working a, Working b) {
-  return rounded([&](mpfr_ptr r) { return mpfr_div(r, Extended(a).get(), Extended(b).get(), MPFR_RNDN); });
+  return rounded(
+      [&](mpfr_ptr r) { return mpfr_div(r, Extended(a).get(), Extended(b).get(), MPFR_RNDN); });
 }
 
 Working squareRoot(Working x) {

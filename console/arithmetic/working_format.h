@@ -76,10 +76,9 @@ constexpr Working exactly(bool negative, std::uint64_t m, int e) {
 // A quiet NaN or an infinity carried over from a narrower format.
 constexpr Working special(bool negative, bool nan) {
   const Working w = nan ? Working::quietNaN() : Working::infinity();
-  return Working::fromBits(
-      static_cast<std::uint16_t>((w.signExponent & Working::kExponentMask) |
-                                 (negative ? Working::kSignBit : 0)),
-      w.significand);
+  return Working::fromBits(static_cast<std::uint16_t>((w.signExponent & Working::kExponentMask) |
+                                                      (negative ? Working::kSignBit : 0)),
+                           w.significand);
 }
 
 constexpr int hexDigit(char c) {
@@ -217,8 +216,8 @@ constexpr std::partial_ordering operator<=>(Working a, Working b) {
     return signBit(a) ? std::partial_ordering::less : std::partial_ordering::greater;
   }
   const std::strong_ordering magnitude = biasedExponent(a) != biasedExponent(b)
-                                            ? biasedExponent(a) <=> biasedExponent(b)
-                                            : a.significand <=> b.significand;
+                                             ? biasedExponent(a) <=> biasedExponent(b)
+                                             : a.significand <=> b.significand;
   if (magnitude == 0) return std::partial_ordering::equivalent;
   const bool aLarger = magnitude > 0;
   return aLarger != signBit(a) ? std::partial_ordering::greater : std::partial_ordering::less;
@@ -230,7 +229,7 @@ constexpr bool operator==(Working a, Working b) {
 // The exponent e of |x| = f * 2^e, 1 <= f < 2, for a finite non-zero x.
 int binaryExponent(Working x);
 
-// A whole x with 0 <= x < 2^64 as an integer.
+// The whole part of a finite x with 0 <= x < 2^64, as an integer.
 std::uint64_t toUnsigned(Working x);
 
 // Each of these rounds its exact result once to 64 significant bits, to
