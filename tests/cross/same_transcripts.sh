@@ -3,32 +3,43 @@
 # transcript mode and requires byte-identical output and the same exit
 # status from all of them. Each program is one argument, a command with its
 # emulator if it needs one ("qemu-aarch64 -L /usr/aarch64-linux-gnu build/loadcoil").
-# Prints a line per difference and a closing "N passed, N failed" line.
+# Sessions run in parallel, one per processor. Prints each difference and a
+# closing "N passed, N failed" line.
 # Usage: same_transcripts.sh FOLDER PROGRAM...
 set -u
-folder=$1
-shift
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
-for keys in "$folder"/*.keys; do
-  name=$(basename "$keys" .keys)
+if [ "$1" = --one ]; then
+  # One session: $2 is its keys file, the programs follow.
+  keys=$2
+  shift 2
+  work=$(mktemp -d)
+  first=
+  verdict=PASS
   i=0
-  same=yes
   for program in "$@"; do
     i=$((i + 1))
     status=0
-    $program < "$keys" > "$work/$i.out" 2>&1 || status=$?
-    echo "exit status $status" >> "$work/$i.out"
-    if [ $i -gt 1 ] && ! cmp -s "$work/1.out" "$work/$i.out"; then
-      same=no
-      echo "DIFFERS: $name: $program" >&2
-      diff "$work/1.out" "$work/$i.out" | head -n 8 >&2
+    $program < "$keys" > "$work/$i" 2>&1 || status=$?
+    echo "exit status $status" >> "$work/$i"
+    if [ -z "$first" ]; then
+      first=$work/$i
+    elif ! cmp -s "$first" "$work/$i"; then
+      verdict=DIFFERS
+      echo "DIFFERS $(basename "$keys" .keys): $program" >&2
+      diff "$first" "$work/$i" | head -n 8 >&2
     fi
   done
-  if [ $same = yes ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
-done
+  rm -rf "$work"
+  echo "$verdict"
+  exit 0
+fi
+
+folder=$1
+shift
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+ls "$folder"/*.keys | xargs -P "$(nproc)" -I{} sh "$0" --one {} "$@" > "$results"
+passed=$(grep -c '^PASS$' "$results")
+failed=$(grep -c '^DIFFERS$' "$results")
 echo "transcripts: $passed passed, $failed failed"
-[ $failed -eq 0 ]
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

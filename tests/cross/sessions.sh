@@ -19,7 +19,8 @@ sketch-of-example-1	10\n2\n3.6\n50\n10\n5\nbn
 sketch-then-new-coil	10\n2\n3.6\n50\n10\n5\nbs8\n4\nbn
 sketch-taller-than-the-screen	10\n2\n3.6\n50\n10\n40\nbn
 sketch-wider-than-the-screen	3\n0.5\n3.6\n50\n60\n2\nbn
-scrolled-dialogue	10\n2\n3.6\n50\n10\n5\ns8\n4\ns12\n6\ns20\n3\na5\n1.5\n7.05\n50\n8\n4\nn
+scrolled-dialogue	10\n2\n3.6\n50\n10\n5\ns8\n4\ns12\n6\ns20\n3\nn
+antenna-again	10\n2\n3.6\n50\n10\n5\na5\n1.5\n7.05\n50\n8\n4\nn
 too-long-then-fine	20\n2\n7\n50\n10\n2\n3.6\n50\n10\n5\nn
 quarter-wave	2.5\n2\n30\n50\n10\n5\nn
 cross-section	10\n0\n1.5\n3.6\n50\n10\n5\nn
@@ -30,11 +31,13 @@ error-172	10\n-1E39\nn
 error-216	10\n2\n1E39\nn
 error-238	10\n2\n3.6\n1E39\nn
 error-256	10\n2\n0\n50\nn
-error-282	3E38\n2\n1E-38\n50\nn
+error-282	3E38\n2\n3E7\n50\nn
 error-345	10\n0\n0\n3.6\n50\nn
 error-345-zero-over-zero	0\n0\n0\n3.6\n50\nn
 error-372	0\n2\n3.6\n50\nn
 error-372-opposite-signs	10\n-2\n3.6\n50\nn
+error-404	1E-45\n2\n3.6\n50\nn
+error-446	1E30\n2\n1E-36\n50\nn
 error-537	10\n2\n3.6\n50\n1E39\nn
 error-559	10\n2\n3.6\n50\n10\n1E39\nn
 error-675	2.5\n2\n30\n50\n10\n5\nn
