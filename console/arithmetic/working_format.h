@@ -93,13 +93,13 @@ constexpr int hexDigit(char c) {
 consteval Working parseLiteral(const char* text) {
   std::uint64_t m = 0;
   int e = 0;
-  const auto take = [&](int digit, int base, int bitsPerDigit) {
+  // Appends a digit to m; false when m would pass 64 bits.
+  const auto take = [&](int digit, int base) {
     if (m > (~std::uint64_t{0} - static_cast<std::uint64_t>(digit)) / static_cast<unsigned>(base)) {
-      if (digit != 0) throw "more than 64 significant bits";
-      e += bitsPerDigit;  // a zero that no longer fits scales instead
-      return;
+      return false;
     }
     m = m * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+    return true;
   };
   if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     const char* p = text + 2;
@@ -110,7 +110,11 @@ consteval Working parseLiteral(const char* text) {
         continue;
       }
       if (hexDigit(*p) < 0) throw "not a hexadecimal digit";
-      take(hexDigit(*p), 16, 4);
+      if (!take(hexDigit(*p), 16)) {
+        // A zero that no longer fits scales instead; anything else is lost.
+        if (hexDigit(*p) != 0) throw "more than 64 bits as written";
+        e += 4;
+      }
       if (point) e -= 4;  // a fraction digit is worth 2^-4 of the one before
     }
     if (*p == 'p' || *p == 'P') {
@@ -125,8 +129,7 @@ consteval Working parseLiteral(const char* text) {
   }
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p < '0' || *p > '9') throw "only whole decimal numbers; write fractions in hexadecimal";
-    take(*p - '0', 10, 0);
-    if (e != 0) throw "more than 64 significant bits";
+    if (!take(*p - '0', 10)) throw "beyond 64 bits";
   }
   return exactly(false, m, 0);
 }
