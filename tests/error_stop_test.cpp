@@ -32,7 +32,7 @@ TEST_F(ErrorStopTest, MessageFollowsAnEmptyLineAfterAnInputLineAndTheCursorShows
         endOfLine(c);
       },
       failure::kDivisionByZero, 256);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, kExitErrorStop);
   EXPECT_TRUE(platform.finished());
   EXPECT_EQ(platform.text(),
             testing::joinRows({"Frequenz (MHz)        ? 0", "", "Error 11 at pgm-ctr: 256"}));

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "console/session/run.h"
 #include "support/dialogue.h"
 
 namespace loadcoil::testing {
 namespace {
 
 // Each failing input ends the run with its failure number and the counter of
-// the step that found it; the run still ends with status 0.
+// the step that found it, and with the error stop's exit status.
 TEST(RunErrorsTest, FailuresStopTheRunWithTheirNumberAndCounter) {
   struct Case {
     const char* what;
@@ -32,7 +33,7 @@ TEST(RunErrorsTest, FailuresStopTheRunWithTheirNumberAndCounter) {
     EXPECT_EQ(dialogue.lastLine(), c.lastLine);
     EXPECT_TRUE(dialogue.platform.finished());
     EXPECT_TRUE(dialogue.platform.keysLeft());  // stopped before the menu took the "n"
-    EXPECT_EQ(dialogue.status, 0);
+    EXPECT_EQ(dialogue.status, kExitErrorStop);
   }
 }
 
