@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "console/screen/output.h"
+#include "console/session/console.h"
 #include "console/session/run.h"
 #include "support/virtual_platform.h"
-#include "console/session/console.h"
 
 namespace loadcoil {
 namespace {
