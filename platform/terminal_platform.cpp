@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
+#include <system_error>
 #include <vector>
 
 #include "console/session/run.h"
@@ -53,9 +55,15 @@ KeyEvent TerminalPlatform::readKey() {
 
 void TerminalPlatform::finish(const Screen& screen, const CursorView&) {
   session_->restore();
-  writeAll(STDOUT_FILENO, finalScreenText(screen, session_->unicode()));
+  std::exception_ptr unwritten;  // thrown once the session has ended
+  try {
+    writeFinalScreen(STDOUT_FILENO, screen, session_->unicode());
+  } catch (const std::system_error&) {
+    unwritten = std::current_exception();
+  }
   session_.reset();  // the signal handlers go, signals still pending arrive now
   if (endSignal_ != 0) session_signals::endBy(endSignal_);
+  if (unwritten) std::rethrow_exception(unwritten);
 }
 
 KeyEvent TerminalPlatform::takeKey() {
@@ -77,7 +85,7 @@ bool TerminalPlatform::waitForKey(int timeoutMs) {
       if (left <= 0) return false;
       waitMs = static_cast<int>(left);
     }
-    switch (session_signals::waitForInput(STDIN_FILENO, waitMs)) {
+    switch (session_signals::waitForInput(session_->inputFd(), waitMs)) {
       case session_signals::Wait::kReadable:
         readInput();
         break;
@@ -121,7 +129,7 @@ void TerminalPlatform::handleSignals() {
 
 void TerminalPlatform::readInput() {
   unsigned char bytes[256];  // many keys' worth; more waits for the next read
-  const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  const ssize_t count = ::read(session_->inputFd(), bytes, sizeof bytes);
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // End of file or an error such as EIO: the terminal is gone.
   if (count <= 0) throw RunEnded{};

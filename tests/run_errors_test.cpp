@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/session/run.h"
 #include "support/dialogue.h"
 
 namespace loadcoil::testing {
@@ -107,7 +108,7 @@ const ErrorCase kCases[] = {
 
 // Each failing input ends the run with its failure number and the counter of
 // the step that found it, one empty line below the dialogue, the cursor shown
-// behind the message; the run ends with status 0 before the menu.
+// behind the message; the run ends with the error stop's exit status before the menu.
 TEST(RunErrorsTest, FailuresStopTheRunWithTheirNumberAndCounter) {
   for (const ErrorCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -122,7 +123,7 @@ TEST(RunErrorsTest, FailuresStopTheRunWithTheirNumberAndCounter) {
     EXPECT_EQ(dialogue.platform.cursor(), (CursorView{messageLine, afterMessage, true, 0x0607}));
     EXPECT_TRUE(dialogue.platform.finished());
     EXPECT_TRUE(dialogue.platform.keysLeft());  // stopped before the menu took the "n"
-    EXPECT_EQ(dialogue.status, 0);
+    EXPECT_EQ(dialogue.status, kExitErrorStop);
   }
 }
 
