@@ -45,7 +45,8 @@ for target in "${targets[@]}"; do
   cmake -S . -B "build-$name" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$name.cmake" \
     -DLOADCOIL_BUILD_BENCHMARKS=OFF -DLOADCOIL_BUILD_FUZZERS=OFF > /dev/null
   cmake --build "build-$name" -j "$jobs"
-  ctest --test-dir "build-$name" -j "$jobs" --output-on-failure
+  # The long cases (step-by-step sketches at 2^24, the x87 oracle) run natively only.
+  ctest --test-dir "build-$name" -j "$jobs" -LE long --output-on-failure
   emulator=qemu-aarch64
   [ "$name" = armhf ] && emulator=qemu-arm
   programs+=("$emulator -L /usr/$triple build-$name/loadcoil")

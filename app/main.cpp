@@ -41,7 +41,7 @@ constexpr char kUsage[] =
 // Room given back when an allocation fails, so that the exception, the
 // unwinding that restores the terminal and the message still find memory.
 // Taken with malloc: a failing nothrow new would throw and catch inside.
-constexpr std::size_t kMemoryReserve = 64 * 1024;
+constexpr std::size_t kMemoryReserve = std::size_t{64} * 1024;
 void* memoryReserve = nullptr;
 
 void onAllocationFailure() {

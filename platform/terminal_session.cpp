@@ -18,7 +18,8 @@ namespace {
 
 bool hasCapability(const char* name) {
   const char* value = tigetstr(name);
-  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+  // tigetstr marks a name that is no string capability with (char*)-1.
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 // What undoes curses mode on this terminal, for the crash path that cannot call ncurses.
@@ -148,7 +149,8 @@ void TerminalSession::takeBack() {
   setModes();
 }
 
-void TerminalSession::followSize() {
+// Not const: it resizes the curses screen this session owns.
+void TerminalSession::followSize() {  // NOLINT(readability-make-member-function-const)
   winsize size{};
   if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);

@@ -59,7 +59,7 @@ class ExponentRange {
 class Extended {
  public:
   static constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
-  static_assert(kLimbs * GMP_NUMB_BITS == kPrecision, "limbs of 32 or 64 bits");
+  static_assert(static_cast<long>(kLimbs) * GMP_NUMB_BITS == kPrecision, "limbs of 32 or 64 bits");
 
   // +0, to receive a result.
   Extended() { setFromWorking(Working()); }
