@@ -14,8 +14,9 @@ echo "== clang-format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 echo "== clang-tidy"
-cmake -S . -B build-lint -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-lint -j "$(nproc)" >/dev/null
+# Configuring is enough: it writes the compile commands and the layers' include roots.
+cmake -S . -B build-lint -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DBUILD_TESTING=OFF \
+  -DLOADCOIL_BUILD_BENCHMARKS=OFF >/dev/null
 sources=$(git ls-files 'console/*.cpp' 'calculator/*.cpp' 'platform/*.cpp' 'app/*.cpp')
 if command -v run-clang-tidy >/dev/null; then
   run-clang-tidy -quiet -p build-lint -j "$(nproc)" $sources

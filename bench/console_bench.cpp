@@ -17,13 +17,13 @@ namespace loadcoil::bench {
 namespace {
 
 void numberText7(benchmark::State& state) {
-  const Working value = 24.45328094482421875L;
+  const Working value = 24.45328094482421875;  // the inductance of the 10 m whip, a float
   for (auto _ : state) benchmark::DoNotOptimize(numberText(value, 7));
 }
 BENCHMARK(numberText7);
 
 void numberText15(benchmark::State& state) {
-  const Working value = 24.45328094482421875L;
+  const Working value = 24.45328094482421875;  // the inductance of the 10 m whip, a float
   for (auto _ : state) benchmark::DoNotOptimize(numberText(value, 15));
 }
 BENCHMARK(numberText15);

@@ -71,7 +71,7 @@ void drawCoilRowsAtScreenLimit(Console& console, const CalcValues& v) {
   const std::uint32_t rows = countedLoopPasses(console, v.coilDiameter, 1163);
   const Working middle = floor((Real(1) + v.coilDiameter) / 2).value;
   for (std::uint32_t row = 1; row <= rows; ++row) {
-    const Real counter(static_cast<int>(row));
+    const Real counter(Working::fromUnsigned(row));
     if (counter.value == middle) {
       drawCoilRow(console, v, counter, SketchDrawing::atScreenLimit);
       continue;
@@ -79,8 +79,8 @@ void drawCoilRowsAtScreenLimit(Console& console, const CalcValues& v) {
     const RowState before{console.screen, console.state};
     drawCoilRow(console, v, counter, SketchDrawing::atScreenLimit);
     if (RowState{console.screen, console.state} == before) {
-      const bool middleAhead = middle > row && middle <= rows;
-      row = middleAhead ? static_cast<std::uint32_t>(middle) - 1 : rows;
+      const bool middleAhead = middle > counter.value && middle <= Working::fromUnsigned(rows);
+      row = middleAhead ? static_cast<std::uint32_t>(toUnsigned(middle)) - 1 : rows;
     }
   }
 }

@@ -1,7 +1,11 @@
 #include "platform/final_screen.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "console/screen/cp437.h"
 #include "platform/cp437_fallback.h"
+#include "platform/fd_io.h"
 
 namespace loadcoil {
 namespace {
@@ -38,6 +42,14 @@ std::string finalScreenText(const Screen& screen, bool unicode) {
   }
   text.resize(keep);
   return text;
+}
+
+void writeFinalScreen(int fd, const Screen& screen, bool unicode) {
+  const std::string text = finalScreenText(screen, unicode);
+  if (!writeAll(fd, text)) {
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot write the final screen to standard output");
+  }
 }
 
 }  // namespace loadcoil

@@ -12,4 +12,8 @@ namespace loadcoil {
 // false as the ASCII look-alikes of the glyphs.
 std::string finalScreenText(const Screen& screen, bool unicode = true);
 
+// Writes finalScreenText() to `fd`, the program's standard output. Throws
+// std::system_error when not all of it could be written.
+void writeFinalScreen(int fd, const Screen& screen, bool unicode);
+
 }  // namespace loadcoil

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
+#include <system_error>
 #include <vector>
 
 #include "console/session/run.h"
@@ -63,11 +65,17 @@ KeyEvent TerminalPlatform::readKey() {
 
 void TerminalPlatform::finish(const Screen& screen, const CursorView&) {
   session_->restore();
-  writeAll(STDOUT_FILENO, finalScreenText(screen, session_->unicode()));
+  std::exception_ptr unwritten;  // thrown once the session has ended
+  try {
+    writeFinalScreen(STDOUT_FILENO, screen, session_->unicode());
+  } catch (const std::system_error&) {
+    unwritten = std::current_exception();
+  }
   // A hang-up that came with the vanished terminal ends the process as well.
   if (endSignal_ == 0) endSignal_ = session_signals::takeEndRequest();
   session_.reset();  // the signal handlers go, signals still pending arrive now
   if (endSignal_ != 0) session_signals::endBy(endSignal_);
+  if (unwritten) std::rethrow_exception(unwritten);
 }
 
 KeyEvent TerminalPlatform::takeKey() {
@@ -93,7 +101,7 @@ bool TerminalPlatform::waitForKey(int timeoutMs) {
       // No signal may slip in between the look at the notes and the wait.
       const session_signals::Held held;
       handleSignals();
-      outcome = session_signals::waitForInput(STDIN_FILENO, waitMs);
+      outcome = session_signals::waitForInput(session_->inputFd(), waitMs);
     }
     switch (outcome) {
       case session_signals::Wait::kReadable:
@@ -139,7 +147,7 @@ void TerminalPlatform::handleSignals() {
 
 void TerminalPlatform::readInput() {
   unsigned char bytes[256];  // many keys' worth; more waits for the next read
-  const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  const ssize_t count = ::read(session_->inputFd(), bytes, sizeof bytes);
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // End of file or an error such as EIO: the terminal is gone.
   if (count <= 0) throw RunEnded{};
@@ -154,7 +162,7 @@ void TerminalPlatform::flush() {
   dirty_ = false;
   lastFlush_ = Clock::now();
   // A terminal that takes no more output has gone, as when its window was closed.
-  if (!written || hungUp(STDOUT_FILENO)) throw RunEnded{};
+  if (!written || hungUp(session_->outputFd())) throw RunEnded{};
 }
 
 }  // namespace loadcoil

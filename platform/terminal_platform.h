@@ -25,8 +25,9 @@ class TerminalPlatform : public Platform {
   void update(const Screen& screen, const CursorView& cursor) override;
   std::optional<KeyEvent> pollKey() override;
   KeyEvent readKey() override;
-  // Gives the terminal back, writes the dialogue out, and when a signal
-  // ended the run, ends the process by that signal's default action.
+  // Gives the terminal back, writes the dialogue out to standard output, and
+  // when a signal ended the run, ends the process by that signal's default
+  // action. Throws std::system_error when the dialogue could not be written.
   void finish(const Screen& screen, const CursorView& cursor) override;
 
  private:

@@ -1,8 +1,7 @@
 #include "platform/transcript_platform.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+#include <system_error>
 #include <vector>
 
 #include "console/session/run.h"
@@ -21,17 +20,20 @@ KeyEvent TranscriptPlatform::readKey() {
 }
 
 void TranscriptPlatform::finish(const Screen& screen, const CursorView&) {
-  writeAll(outputFd_, finalScreenText(screen));
+  writeFinalScreen(outputFd_, screen, true);
+  if (readError_ != 0) {
+    throw std::system_error(readError_, std::generic_category(),
+                            "cannot read the keys from standard input");
+  }
 }
 
 bool TranscriptPlatform::readMore() {
   unsigned char bytes[4096];  // a memory page; a scripted dialogue mostly fits in one read
-  ssize_t count;
-  do {
-    count = ::read(inputFd_, bytes, sizeof bytes);
-  } while (count < 0 && errno == EINTR);
+  const ssize_t count = readWaiting(inputFd_, bytes, sizeof bytes);
   std::vector<KeyEvent> keys;
   if (count <= 0) {
+    // A read error ends the input as its end does; finish() then reports it.
+    if (count < 0) readError_ = errno;
     // What is left of an escape sequence or a character at the end counts as typed.
     decoder_.timeout(keys);
     inputEnded_ = true;

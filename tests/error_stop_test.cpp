@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/screen/output.h"
+#include "console/session/console.h"
 #include "console/session/run.h"
 #include "support/console_test.h"
 
@@ -28,7 +29,7 @@ TEST_F(ErrorStopTest, MessageFollowsAnEmptyLineAfterAnInputLineAndTheCursorShows
         endOfLine(c);
       },
       failure::kDivisionByZero, 256);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, kExitErrorStop);
   EXPECT_TRUE(platform.finished());
   EXPECT_EQ(platform.text(), screen({"Frequenz (MHz)        ? 0", "", "Error 11 at pgm-ctr: 256"}));
   EXPECT_EQ(platform.cursor(), (CursorView{3, 25, true, console.state.cursorShape}));

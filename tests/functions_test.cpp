@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-
 #include "console/session/checked.h"
+#include "console/session/console.h"
 #include "console/session/run.h"
 #include "support/relative_error.h"
 #include "support/virtual_platform.h"
-#include "console/session/console.h"
+#include "working_value.h"
 
 namespace loadcoil {
 namespace {
 
-constexpr Working kNan = std::numeric_limits<Working>::quiet_NaN();
-constexpr Working kInf = std::numeric_limits<Working>::infinity();
-constexpr Working kUlpAtOne = std::numeric_limits<Working>::epsilon();
+using testing::nearest;
+
+constexpr Working kNan = Working::quietNaN();
+constexpr Working kInf = Working::infinity();
+constexpr Working kUlpAtOne = 0x1p-63_w;
 
 struct FloorCase {
   Real x;
@@ -30,47 +30,49 @@ TEST(FloorTest, RoundsTowardMinusInfinityExactly) {
       {Real(0.5) + Real(2.5), 3},
       {Real(0.5) - Real(2.5), -2},
       {Real(-0.25), -1},
-      {Real(0x1p62L + 0.5L), 0x1p62L},
-      {Real(-0x1p62L - 0.5L), -0x1p62L - 1},
-      {Real(1e30L), 1e30L},
+      {Real(0x8000000000000001p-1_w), 0x1p62_w},
+      {Real(-0x8000000000000001p-1_w), -0x4000000000000001p0_w},
+      {Real(nearest("1e30")), nearest("1e30")},
       {Real(kInf), kInf},
   };
   for (const FloorCase& c : cases) {
     const Real result = floor(c.x);
-    EXPECT_EQ(result.value, c.expected) << static_cast<double>(c.x.value);
+    EXPECT_EQ(result.value, c.expected) << testing::toDouble(c.x.value);
     EXPECT_FALSE(result.failed());
   }
-  EXPECT_TRUE(std::signbit(floor(Real(-0.0)).value));
+  EXPECT_TRUE(signBit(floor(Real(-0.0)).value));
   EXPECT_EQ(floor(Real(1) / Real(0)).failure, failure::kDivisionByZero);
 }
 
-TEST(LnTest, NaturalLogarithm) {
+// Correctly rounded: the working value nearest to the true logarithm.
+TEST(LnTest, NaturalLogarithmIsCorrectlyRounded) {
   EXPECT_EQ(ln(Real(1)).value, 0);
-  EXPECT_LE(testing::relativeError(ln(Real(2)).value, 0.693147180559945309417232121458176568L),
-            kUlpAtOne);
-  EXPECT_LE(testing::relativeError(ln(Real(10)).value, 2.30258509299404568401799145468436421L),
-            kUlpAtOne);
-  EXPECT_LE(testing::relativeError(ln(Real(1e-30L)).value, -69.0775527898213705205397436405309262L),
-            kUlpAtOne);
+  EXPECT_EQ(ln(Real(2)).value, nearest("0.693147180559945309417232121458176568"));
+  EXPECT_EQ(ln(Real(10)).value, nearest("2.30258509299404568401799145468436421"));
+  EXPECT_EQ(ln(Real(nearest("1e-30"))).value,
+            testing::correctlyRounded([](mpfr_ptr r, mpfr_srcptr x) { mpfr_log(r, x, MPFR_RNDN); },
+                                      nearest("1e-30")));
+  EXPECT_EQ(ln(Real(Working::largest())).value,
+            nearest("11356.5234062941439494918768678621406161"));
+  EXPECT_EQ(ln(Real(Working::smallestSubnormal())).value,
+            nearest("-11398.8053843083006133663822373797136620"));
 }
 
 // Just above 1 the result keeps its full relative accuracy; the log series
 // up to d^5/5 is exact to far below one ulp there.
 TEST(LnTest, KeepsFullRelativeAccuracyJustAboveOne) {
-  for (Working d : {0x1p-63L, 0x1p-40L, 0x1p-20L, 0x1p-16L, 0x1p-15L - 0x1p-63L}) {
-    const Working series = d * (1 - d * (0.5L - d * (1.0L / 3 - d * (0.25L - d / 5))));
+  for (Working d : {0x1p-63_w, 0x1p-40_w, 0x1p-20_w, 0x1p-16_w, 0x1p-15_w - 0x1p-63_w}) {
+    const Working series = d * (1 - d * (0.5 - d * (Working(1) / 3 - d * (0.25 - d / 5))));
     const Real result = ln(Real(1 + d));
-    EXPECT_LE(testing::relativeError(result.value, series), 2 * kUlpAtOne)
-        << static_cast<double>(d);
-    EXPECT_LE(testing::relativeError(result.value, std::log1p(d)), 2 * kUlpAtOne);
+    EXPECT_LE(testing::relativeError(result.value, series), 2 * kUlpAtOne) << testing::toDouble(d);
   }
 }
 
 TEST(LnTest, OutsideItsDomainCarriesInvalid) {
-  for (Working x : {0.0L, -0.0L, -1.0L, -kInf, kInf, kNan}) {
+  for (Working x : {Working(0), Working(-0.0), Working(-1), -kInf, kInf, kNan}) {
     const Real result = ln(Real(x));
-    EXPECT_EQ(result.failure, failure::kInvalid) << static_cast<double>(x);
-    EXPECT_TRUE(std::isnan(result.value));
+    EXPECT_EQ(result.failure, failure::kInvalid) << testing::toDouble(x);
+    EXPECT_TRUE(isNan(result.value));
   }
   EXPECT_EQ(ln(Real(1) / Real(0)).failure, failure::kDivisionByZero);
 }
@@ -83,17 +85,17 @@ class SqrtTest : public ::testing::Test {
 
 TEST_F(SqrtTest, RootRoundedOnce) {
   EXPECT_EQ(sqrt(Real(4), 675).value, 2);
-  EXPECT_EQ(sqrt(Real(2), 675).value, std::sqrt(2.0L));
+  EXPECT_EQ(sqrt(Real(2), 675).value, nearest("1.41421356237309504880168872420969808"));
   EXPECT_EQ(sqrt(Real(kInf), 675).value, kInf);
   const Real minusZero = sqrt(Real(-0.0), 675);
-  EXPECT_TRUE(minusZero.value == 0 && std::signbit(minusZero.value));
+  EXPECT_TRUE(minusZero.value == 0 && signBit(minusZero.value));
   EXPECT_FALSE(minusZero.failed());
 }
 
 // The stop travels with the value; the check that receives it prints the
 // sqrt's own position, not its own.
 TEST_F(SqrtTest, BelowZeroStopsAtItsOwnPosition) {
-  for (Working x : {-1e-4000L, -kInf}) {
+  for (Working x : {-nearest("1e-4000"), -kInf}) {
     const Real result = sqrt(Real(x), 719);
     EXPECT_EQ(result.failure, failure::kInvalid);
     EXPECT_EQ(result.stopPosition, 719);
@@ -110,7 +112,7 @@ TEST_F(SqrtTest, BelowZeroStopsAtItsOwnPosition) {
 TEST_F(SqrtTest, FailedValuePassesThroughWithoutAStop) {
   const Real result = sqrt(Real(-1) / Real(0), 675);
   EXPECT_EQ(result.failure, failure::kDivisionByZero);
-  EXPECT_TRUE(std::isnan(result.value));
+  EXPECT_TRUE(isNan(result.value));
 }
 
 }  // namespace

@@ -2,22 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <string>
+
+#include "working_value.h"
 
 namespace loadcoil {
 namespace {
 
 using namespace std::string_view_literals;
 
-constexpr Working kNegativeZero = -0.0L;
-constexpr Working kLargest = 0x1p127L;
+using testing::nearest;
+
+constexpr Working kNegativeZero = -0.0;
+constexpr Working kLargest = 0x1p127_w;
 
 // Value and sign together, so that -0 and +0 are told apart.
 void expectSame(Working got, Working expected, std::string_view line) {
   EXPECT_EQ(got, expected) << "line \"" << line << "\"";
-  EXPECT_EQ(std::signbit(got), std::signbit(expected)) << "sign of line \"" << line << "\"";
+  EXPECT_EQ(signBit(got), signBit(expected)) << "sign of line \"" << line << "\"";
 }
 
 TEST(NumberConversionTest, LinesGiveTheirLeadingNumber) {
@@ -30,17 +33,17 @@ TEST(NumberConversionTest, LinesGiveTheirLeadingNumber) {
       {"abc", 0},
       {"12abc", 12},
       {"1,5", 1},
-      {"1.5", 1.5L},
-      {".5", 0.5L},
-      {"0.5", 0.5L},
+      {"1.5", 1.5},
+      {".5", 0.5},
+      {"0.5", 0.5},
       {"5.", 5},
-      {"1.2.3", 12.0L / 10.0L},
+      {"1.2.3", Working(12) / 10},
       {"1 000", 1},
       {"-7", -7},
       {"+7", 7},
-      {"-.5", -0.5L},
-      {"007.250", 7.25L},
-      {"0.0015", 15.0L / 10000.0L},
+      {"-.5", -0.5},
+      {"007.250", 7.25},
+      {"0.0015", Working(15) / 10000},
       {"7\x84", 7},
       {"1\0"
        "2"sv,
@@ -61,8 +64,8 @@ TEST(NumberConversionTest, LinesGiveTheirLeadingNumber) {
       {"1E", 1},
       {"1E-", 1},
       {"1E+2", 100},
-      {"1E-2", 1.0L / 100.0L},
-      {"1.5E-3", 15.0L / 10000.0L},
+      {"1E-2", Working(1) / 100},
+      {"1.5E-3", Working(15) / 10000},
       {"E5", 0},
       {"1E5000", kLargest},
       {"-1E5000", -kLargest},
@@ -71,10 +74,10 @@ TEST(NumberConversionTest, LinesGiveTheirLeadingNumber) {
       {"-1E-5000", kNegativeZero},
       {"1E4932", kLargest},
       // Only the first 18 significant digits count; the rest act as zeros.
-      {"123456789012345678", 123456789012345678.0L},
-      {"1234567890123456789", 1234567890123456780.0L},
-      {"123456789012345678901234", 123456789012345678.0L * 1000000.0L},
-      {"0.000123456789012345678901", 123456789012345678.0L / 1e21L},
+      {"123456789012345678", Working::fromUnsigned(123456789012345678)},
+      {"1234567890123456789", Working::fromUnsigned(1234567890123456780)},
+      {"123456789012345678901234", Working::fromUnsigned(123456789012345678) * 1000000},
+      {"0.000123456789012345678901", Working::fromUnsigned(123456789012345678) / nearest("1e21")},
       // Blanks before the number.
       {"  \t7", 7},
       {"\n\n-3", -3},
@@ -110,22 +113,22 @@ TEST(NumberConversionTest, DivisorsBeyondTheRangeGiveATinyResult) {
   for (const char* line : {"1234567890123456789012345E-4940", "1234567890123456789012345E-4957",
                            "0.0000000000000000000000000123456789012345678E-4900"}) {
     const Working value = convertNumber(line);
-    EXPECT_TRUE(std::isfinite(value)) << line;
+    EXPECT_TRUE(isFinite(value)) << line;
     EXPECT_GE(value, 0) << line;
-    EXPECT_LT(value, 1e-4900L) << line;
+    EXPECT_LT(value, nearest("1e-4900")) << line;
   }
 }
 
 // Below 10^4932 a value is M * 10^s, finite even where it is far beyond float.
 TEST(NumberConversionTest, LargestExponentsStayFinite) {
   const Working value = convertNumber("9.9E4931");
-  EXPECT_TRUE(std::isfinite(value));
-  EXPECT_NEAR(static_cast<double>(value / 1e4931L), 9.9, 1e-15);
+  EXPECT_TRUE(isFinite(value));
+  EXPECT_NEAR(testing::toDouble(value / nearest("1e4931")), 9.9, 1e-15);
 
   // 1E39 converts; only the store into a float field overflows.
   const Working big = convertNumber("1E39");
-  EXPECT_GT(big, std::numeric_limits<float>::max());
-  EXPECT_NEAR(static_cast<double>(big / 1e39L), 1.0, 1e-18);
+  EXPECT_GT(big, Working(std::numeric_limits<float>::max()));
+  EXPECT_NEAR(testing::toDouble(big / nearest("1e39")), 1.0, 1e-18);
 }
 
 }  // namespace

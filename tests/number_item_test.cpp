@@ -37,7 +37,7 @@ TEST_F(NumberItemTest, PrecisionFollowsTheItem) {
 
 TEST_F(NumberItemTest, InfinityPrintsNothingAndStopsWithOverflow) {
   characterOutput(console, "Induktivität = "_cp437);
-  EXPECT_THROW(printNumberItem15(console, std::numeric_limits<Working>::infinity()), RunEnded);
+  EXPECT_THROW(printNumberItem15(console, Working::infinity()), RunEnded);
   EXPECT_EQ(platform.text(), screen({"Induktivität =", "Error 6 at pgm-ctr: 0"}));
 }
 

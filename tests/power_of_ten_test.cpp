@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "working_value.h"
+
 namespace loadcoil {
 namespace {
+
+using testing::nearest;
 
 // A natural number in 32-bit limbs, least significant first; just enough to
 // know 10^n exactly.
@@ -43,7 +46,7 @@ struct BigNatural {
       for (int i = 0; i < shift - 1 && !sticky; ++i) sticky = bit(i);
       if (sticky || (m & 1)) ++m;  // a carry out of 64 bits cannot happen for 10^n
     }
-    return std::ldexp(static_cast<Working>(m), shift);
+    return Working::fromUnsigned(m) * testing::powerOfTwo(shift);
   }
 };
 
@@ -53,20 +56,19 @@ TEST(PowerOfTenScalingTest, SmallCasesAreExact) {
     int n;
     Working expected;
   } cases[] = {
-      {1, 3, 1000},   {1, 8, 100000000}, {1, 16, 10000000000000000.0L},
-      {5, -1, 0.5L},  {-5, -1, -0.5L},   {1, 7, 10000000},
-      {3, 0, 3},      {1, 27, 1e27L},    {123, 2, 12300},
-      {3, -2, 0.03L},  // one division of 3 by 100
+      {1, 3, 1000},    {1, 8, 100000000},        {1, 16, 1e16}, {5, -1, 0.5},
+      {-5, -1, -0.5},  {1, 7, 10000000},         {3, 0, 3},     {1, 27, nearest("1e27")},
+      {123, 2, 12300}, {3, -2, nearest("0.03")},  // one division of 3 by 100
   };
   for (const auto& c : cases) {
     EXPECT_EQ(powerOfTenScaling(c.x, static_cast<std::int16_t>(c.n)), c.expected)
-        << c.x << " by " << c.n;
+        << ::testing::PrintToString(c.x) << " by " << c.n;
   }
 }
 
 // The table entries C(i) are reached alone by 10^(8 * 2^i); each must be the
-// extended value nearest to the exact power, which also shows that literals
-// such as 1e32L are rounded the way the table assumes.
+// extended value nearest to the exact power. The decimal reading that the
+// other tests use as a reference must agree with the exact power too.
 TEST(PowerOfTenScalingTest, TableEntriesAreTheNearestExtendedValues) {
   BigNatural power;
   int exponent = 0;
@@ -77,20 +79,19 @@ TEST(PowerOfTenScalingTest, TableEntriesAreTheNearestExtendedValues) {
       ++exponent;
     }
     EXPECT_EQ(powerOfTenScaling(1, static_cast<std::int16_t>(n)), power.nearest()) << "10^" << n;
+    EXPECT_EQ(nearest("1e" + std::to_string(n)), power.nearest()) << "10^" << n;
   }
-  EXPECT_EQ(1e32L, std::strtold("1e32", nullptr));
-  EXPECT_EQ(1e4096L, std::strtold("1e4096", nullptr));
 }
 
 // Each product rounds once, so any power stays within a few units in the last
-// place of the correctly rounded one (the C library's reading of "1eN").
+// place of the correctly rounded one (MPFR's reading of "1eN").
 TEST(PowerOfTenScalingTest, EveryPowerInTheNormalRangeIsCloseToTheExactOne) {
   int worst = 0;
   for (int n = -4931; n <= 4932; ++n) {
-    const Working expected = std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
+    const Working expected = nearest("1e" + std::to_string(n));
     const Working got = powerOfTenScaling(1, static_cast<std::int16_t>(n));
-    const Working ulp = std::ldexp(1.0L, std::ilogb(expected) - 63);
-    const int ulps = static_cast<int>(std::fabs(got - expected) / ulp);
+    const Working ulp = testing::powerOfTwo(binaryExponent(expected) - 63);
+    const int ulps = static_cast<int>(toUnsigned(abs(got - expected) / ulp));
     ASSERT_LE(ulps, 8) << "10^" << n;
     worst = std::max(worst, ulps);
   }
@@ -98,13 +99,16 @@ TEST(PowerOfTenScalingTest, EveryPowerInTheNormalRangeIsCloseToTheExactOne) {
 }
 
 TEST(PowerOfTenScalingTest, ExponentsBeyondTheRangeSaturateWithoutNaN) {
-  EXPECT_EQ(powerOfTenScaling(1, 5000), HUGE_VALL);
-  EXPECT_EQ(powerOfTenScaling(-1, 32767), -HUGE_VALL);
+  EXPECT_EQ(powerOfTenScaling(1, 5000), Working::infinity());
+  EXPECT_EQ(powerOfTenScaling(-1, 32767), -Working::infinity());
   EXPECT_EQ(powerOfTenScaling(1, -5000), 0);
   EXPECT_EQ(powerOfTenScaling(1, -32768), 0);
   EXPECT_EQ(powerOfTenScaling(0, 32767), 0);
-  EXPECT_EQ(powerOfTenScaling(1e-4000L, 8200), powerOfTenScaling(1e-4000L * 1e4096L, 4104));
-  EXPECT_EQ(powerOfTenScaling(1e4000L, -4100), 1e4000L / 1e4096L / 1e4L);
+  const Working tiny = nearest("1e-4000");
+  const Working huge = nearest("1e4000");
+  const Working step = nearest("1e4096");
+  EXPECT_EQ(powerOfTenScaling(tiny, 8200), powerOfTenScaling(tiny * step, 4104));
+  EXPECT_EQ(powerOfTenScaling(huge, -4100), huge / step / 10000);
 }
 
 }  // namespace

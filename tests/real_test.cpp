@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "working_value.h"
 
 namespace loadcoil {
 namespace {
 
-constexpr Working kInf = std::numeric_limits<Working>::infinity();
-constexpr Working kNan = std::numeric_limits<Working>::quiet_NaN();
-constexpr Working kMax = std::numeric_limits<Working>::max();
-constexpr Working kMin = std::numeric_limits<Working>::min();
+constexpr Working kInf = Working::infinity();
+constexpr Working kNan = Working::quietNaN();
+constexpr Working kMax = Working::largest();
+constexpr Working kMin = Working::smallestNormal();
 
 enum class Op { add, subtract, multiply, divide };
 
@@ -39,10 +38,10 @@ struct FailureCase {
 
 const FailureCase kFailureCases[] = {
     {"finite over zero", 1, Op::divide, 0, failure::kDivisionByZero},
-    {"negative over minus zero", -3, Op::divide, -0.0L, failure::kDivisionByZero},
+    {"negative over minus zero", -3, Op::divide, -0.0, failure::kDivisionByZero},
     {"zero over zero", 0, Op::divide, 0, failure::kDivisionByZero},
     {"infinity over infinity", kInf, Op::divide, -kInf, failure::kDivisionByZero},
-    {"quotient beyond range", kMax, Op::divide, 0.5L, failure::kOverflow},
+    {"quotient beyond range", kMax, Op::divide, 0.5, failure::kOverflow},
     {"product beyond range", kMax, Op::multiply, -2, failure::kOverflow},
     {"sum beyond range", kMax, Op::add, kMax, failure::kOverflow},
     {"difference beyond range", -kMax, Op::subtract, kMax, failure::kOverflow},
@@ -58,7 +57,7 @@ TEST(RealTest, FailingOperationsCarryTheirNumberAndNoValue) {
     SCOPED_TRACE(c.name);
     const Real result = apply(c.op, c.a, c.b);
     EXPECT_EQ(result.failure, c.failure);
-    EXPECT_TRUE(std::isnan(result.value));
+    EXPECT_TRUE(isNan(result.value));
   }
   const Real negated = -Real(kNan);
   EXPECT_EQ(negated.failure, failure::kInvalid);
@@ -79,10 +78,10 @@ const ValueCase kValueCases[] = {
     {"finite over infinity", 1, Op::divide, kInf, 0},
     {"infinity plus finite", kInf, Op::add, 1, kInf},
     {"infinity times finite", -kInf, Op::multiply, 2, -kInf},
-    {"underflow to a subnormal", kMin, Op::divide, 4, kMin / 4},
+    {"underflow to a subnormal", kMin, Op::divide, 4, 0x1p-16384_w},
     {"underflow to zero", kMin, Op::multiply, kMin, 0},
-    {"rounded in 64 bits, not 53", 1, Op::add, 0x1p-60L, 1 + 0x1p-60L},
-    {"tie rounds to even", 1, Op::add, 0x1p-64L, 1},
+    {"rounded in 64 bits, not 53", 1, Op::add, 0x1p-60_w, 0x1.000000000000001p0_w},
+    {"tie rounds to even", 1, Op::add, 0x1p-64_w, 1},
     {"largest finite stays", kMax, Op::add, 1, kMax},
 };
 
@@ -93,7 +92,7 @@ TEST(RealTest, OperationsWithoutFailureRoundOnceInTheWorkingFormat) {
     EXPECT_FALSE(result.failed());
     EXPECT_EQ(result.value, c.expected);
   }
-  EXPECT_TRUE(std::signbit((-Real(0)).value));
+  EXPECT_TRUE(signBit((-Real(0)).value));
 }
 
 TEST(RealTest, FirstFailureWins) {
@@ -112,9 +111,9 @@ TEST(RealTest, FirstFailureWins) {
 // must be seen all the same.
 TEST(RealTest, FailuresOfFoldedConstantsAreSeen) {
   EXPECT_EQ((Real(1) / Real(0)).failure, failure::kDivisionByZero);
-  EXPECT_EQ((Real(1.0L) / Real(0.0L)).failure, failure::kDivisionByZero);
+  EXPECT_EQ((Real(1.0) / Real(0.0)).failure, failure::kDivisionByZero);
   EXPECT_EQ((Real(300) / Real(0.0f)).failure, failure::kDivisionByZero);
-  EXPECT_EQ((Real(1e4000L) * Real(1e4000L)).failure, failure::kOverflow);
+  EXPECT_EQ((Real(0x1p13000_w) * Real(0x1p13000_w)).failure, failure::kOverflow);
   EXPECT_EQ((Real(0) * Real(kInf)).failure, failure::kInvalid);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/session/run.h"
 #include "support/dialogue.h"
 
 namespace loadcoil::testing {
@@ -48,6 +49,18 @@ const ErrorCase kCases[] = {
      "10\r2\r0\r50\r",
      {"Antennenlänge (m)     ? 10", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 0",
       "Impedanz Kabel (Ω)    ? 50", "", "Error 11 at pgm-ctr: 256"}},
+    {"a huge antenna on a very high frequency overflows the electrical length",
+     "3E38\r2\r3E7\r50\r",
+     {"Antennenlänge (m)     ? 3E38", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 3E7",
+      "Impedanz Kabel (Ω)    ? 50", "", "Error 6 at pgm-ctr: 282"}},
+    {"a tiny antenna overflows the loading reactance through its tiny tangent",
+     "1E-45\r2\r3.6\r50\r",
+     {"Antennenlänge (m)     ? 1E-45", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 3.6",
+      "Impedanz Kabel (Ω)    ? 50", "", "Error 6 at pgm-ctr: 404"}},
+    {"a huge antenna on a tiny frequency overflows the inductance",
+     "1E30\r2\r1E-36\r50\r",
+     {"Antennenlänge (m)     ? 1E30", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 1E-36",
+      "Impedanz Kabel (Ω)    ? 50", "", "Error 6 at pgm-ctr: 446"}},
     {"an antenna length of 0 has no logarithm",
      "0\r2\r3.6\r50\r",
      {"Antennenlänge (m)     ? 0", "Drahtdurchmesser (mm) ? 2", "Frequenz (MHz)        ? 3.6",
@@ -95,7 +108,7 @@ const ErrorCase kCases[] = {
 
 // Each failing input ends the run with its failure number and the counter of
 // the step that found it, one empty line below the dialogue, the cursor shown
-// behind the message; the run ends with status 0 before the menu.
+// behind the message; the run ends with the error stop's exit status before the menu.
 TEST(RunErrorsTest, FailuresStopTheRunWithTheirNumberAndCounter) {
   for (const ErrorCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -110,7 +123,7 @@ TEST(RunErrorsTest, FailuresStopTheRunWithTheirNumberAndCounter) {
     EXPECT_EQ(dialogue.platform.cursor(), (CursorView{messageLine, afterMessage, true, 0x0607}));
     EXPECT_TRUE(dialogue.platform.finished());
     EXPECT_TRUE(dialogue.platform.keysLeft());  // stopped before the menu took the "n"
-    EXPECT_EQ(dialogue.status, 0);
+    EXPECT_EQ(dialogue.status, kExitErrorStop);
   }
 }
 

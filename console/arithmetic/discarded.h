@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "console/arithmetic/real.h"
 
@@ -10,7 +9,7 @@ namespace loadcoil {
 // The value of a computation that failed: a NaN, so nothing after it reads a
 // meaningful number, carrying the failure that the next check reports.
 inline Real discarded(std::uint16_t failureNumber, Position stopPosition = 0) {
-  return Real(std::numeric_limits<Working>::quiet_NaN(), failureNumber, stopPosition);
+  return Real(Working::quietNaN(), failureNumber, stopPosition);
 }
 
 // A failed operand's failure, passed on unchanged to the operation's result.

@@ -40,7 +40,7 @@ constexpr int kMantissaDigits = 18;
 constexpr int kRangeLimit = 4933;
 // The saturation value: a number beyond the range reads as 2^127 =
 // 1.7014118E+38 with its sign (a float can hold it).
-constexpr Working kLargestValue = 0x1p127L;
+constexpr Working kLargestValue = 0x1p127_w;
 
 // The digits of a decimal mantissa: M holds the first 18 significant digits,
 // and the value is M * 10^(P - min(n, 18)).
@@ -100,7 +100,7 @@ Working magnitudeOf(const Mantissa& mantissa, int exponent) {
   if (k >= kRangeLimit) return kLargestValue;
   if (k <= -kRangeLimit) return 0;
   const int s = k - std::min(mantissa.significantDigits, kMantissaDigits);
-  const Working m = static_cast<Working>(mantissa.m);
+  const Working m = Working::fromUnsigned(mantissa.m);
   if (s == 0) return m;
   const Working p = powerOfTenScaling(1, static_cast<std::int16_t>(s > 0 ? s : -s));
   return s > 0 ? m * p : m / p;

@@ -1,9 +1,6 @@
 #include "console/arithmetic/number_text.h"
 
-#include <cfenv>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "console/arithmetic/power_of_ten.h"
 
@@ -13,8 +10,8 @@ namespace {
 
 // The digits are first taken to 18 places: s is a whole number in
 // [10^17, 10^18), exact in the 64-bit significand (10^18 < 2^63).
-constexpr Working kEighteenDigits = 1e18L;
-constexpr Working kSeventeenDigits = 1e17L;
+constexpr Working kEighteenDigits = 1e18;
+constexpr Working kSeventeenDigits = 1e17;
 
 // |v| = 0.d1 d2 ... dn * 10^E, d1 and dn not zero.
 struct Decimal {
@@ -26,13 +23,13 @@ struct Decimal {
 // floor(e * 19728 / 65536), the true value or one less. 19728 / 65536 is
 // log10 2 (0.30103) * 2^16, rounded down: 0.301025...
 int decimalExponentEstimate(Working magnitude) {
-  const std::int32_t e = std::ilogb(magnitude);
+  const std::int32_t e = binaryExponent(magnitude);
   const std::int32_t product = e * 19728;
   return product >= 0 ? product / 65536 : -((-product + 65535) / 65536);
 }
 
 Working scaledToWhole(Working magnitude, int k) {
-  return std::nearbyint(powerOfTenScaling(magnitude, static_cast<std::int16_t>(17 - k)));
+  return roundToWhole(powerOfTenScaling(magnitude, static_cast<std::int16_t>(17 - k)));
 }
 
 // The first 18 significant digits of a normal magnitude.
@@ -42,7 +39,7 @@ Decimal eighteenDigits(Working magnitude) {
   // Only magnitudes far below any field value can be estimated one too high.
   if (s < kSeventeenDigits) s = scaledToWhole(magnitude, --k);
   if (s >= kEighteenDigits) {
-    s = std::nearbyint(s / 10);
+    s = roundToWhole(s / 10);
     ++k;
   }
   // s / 10 of a 19-digit value just below 10^19 can round up to 10^18.
@@ -50,7 +47,7 @@ Decimal eighteenDigits(Working magnitude) {
     s = kSeventeenDigits;
     ++k;
   }
-  return {std::to_string(static_cast<std::uint64_t>(s)), k + 1};
+  return {std::to_string(toUnsigned(s)), k + 1};
 }
 
 // Keeps `precision` digits, rounding half up on the next digit alone, and
@@ -95,24 +92,14 @@ std::string layout(const Decimal& d, int precision) {
   return '.' + std::string(-e, '0') + d.digits;
 }
 
-std::optional<std::string> composedText(Working v, int precision) {
-  if (std::isinf(v) || std::isnan(v)) return std::nullopt;
-  const Working magnitude = std::fabs(v);
-  if (magnitude < std::numeric_limits<Working>::min()) return " 0 ";
-  const std::string sign = std::signbit(v) ? "-" : " ";
-  return sign + layout(rounded(eighteenDigits(magnitude), precision), precision) + " ";
-}
-
 }  // namespace
 
 std::optional<std::string> numberText(Working v, int precision) {
-  // Nothing inside may raise a failure: hold every exception and drop the
-  // flags raised here when done.
-  std::fenv_t saved;
-  std::feholdexcept(&saved);
-  std::optional<std::string> text = composedText(v, precision);
-  std::fesetenv(&saved);
-  return text;
+  if (!isFinite(v)) return std::nullopt;
+  const Working magnitude = abs(v);
+  if (magnitude < Working::smallestNormal()) return " 0 ";
+  const std::string sign = signBit(v) ? "-" : " ";
+  return sign + layout(rounded(eighteenDigits(magnitude), precision), precision) + " ";
 }
 
 }  // namespace loadcoil

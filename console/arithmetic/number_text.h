@@ -10,7 +10,6 @@ namespace loadcoil {
 // The characters a number item prints for v with `precision` (7 or 15)
 // significant digits: a sign character ("-" or blank), the digits in fixed or
 // scientific layout, and one trailing blank. Nothing for an infinity or NaN.
-// Floating-point exception flags are left as they were found.
 std::optional<std::string> numberText(Working v, int precision);
 
 }  // namespace loadcoil

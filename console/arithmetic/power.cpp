@@ -1,6 +1,4 @@
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "console/arithmetic/discarded.h"
 #include "console/arithmetic/functions.h"
@@ -9,23 +7,25 @@ namespace loadcoil {
 
 namespace {
 
-// log2 e = 1.44269504088896340736 rounded to 64 significant bits.
-constexpr Working kLog2E = 0xb.8aa3b295c17f0bcp-3L;
+// log2 e = 1.44269504088896340736 rounded to 64 significant bits
+// (log2 e = 0xb.8aa3b295c17f0bbbe87f...p-3).
+constexpr Working kLog2E = 0xb.8aa3b295c17f0bcp-3_w;
 // Whole exponents below 2^16 are raised by square and multiply.
 constexpr Working kSquareAndMultiplyLimit = 65536;
 // Up to 2^64 a whole exponent's parity is known; a negative base then keeps
 // its sign for odd exponents.
-constexpr Working kWholeOddLimit = 0x1p64L;
+constexpr Working kWholeOddLimit = 0x1p64_w;
 // 2^15: 2 to a power beyond +-32768 is far outside the extended range
 // (2^16384), and the exponential of such an s is invalid.
 constexpr Working kExponentLimit = 32768;
 
 bool isWhole(Working y) {
-  return std::nearbyint(y) == y;
+  return roundToWhole(y) == y;
 }
 
+// For a whole y below 2^64: odd when y / 2 is not whole.
 bool isOdd(Working wholeY) {
-  return std::fmod(wholeY, 2) != 0;
+  return !isWhole(wholeY / 2);
 }
 
 // From x, for each bit of n below its leading 1, from the top down: square,
@@ -41,13 +41,14 @@ Real squareAndMultiply(Real x, std::uint32_t n) {
   return value;
 }
 
-// e^s as 2^(s log2 e); a power of two beyond the exponent range is invalid.
+// e^s as 2^(s log2 e), the power of two correctly rounded; one beyond the
+// exponent range is invalid.
 Real exponential(Real s) {
   const Real u = s * kLog2E;
   if (u.failed()) return u;
-  if (std::fabs(u.value) >= kExponentLimit) return discarded(failure::kInvalid);
-  const Working result = std::exp2(u.value);
-  if (std::isinf(result)) return discarded(failure::kOverflow);
+  if (abs(u.value) >= kExponentLimit) return discarded(failure::kInvalid);
+  const Working result = twoToThe(u.value);
+  if (isInfinite(result)) return discarded(failure::kOverflow);
   return Real(result);
 }
 
@@ -58,14 +59,14 @@ Real power(Real x, Real y, Position position) {
   if (y.failed()) return passedOn(y);
   const bool whole = isWhole(y.value);
   if (x.value < 0 && !whole) return discarded(failure::kInvalid, position);
-  if (y.value == 0) return Real(1);
-  if (x.value == 0) {
+  if (isZero(y.value)) return Real(1);
+  if (isZero(x.value)) {
     if (y.value > 0) return x;
-    if (y.value < 0) return Real(std::numeric_limits<Working>::quiet_NaN());
+    if (y.value < 0) return Real(Working::quietNaN());
   }
-  const Working magnitude = std::fabs(y.value);
+  const Working magnitude = abs(y.value);
   if (whole && magnitude < kSquareAndMultiplyLimit) {
-    const Real value = squareAndMultiply(x, static_cast<std::uint32_t>(magnitude));
+    const Real value = squareAndMultiply(x, static_cast<std::uint32_t>(toUnsigned(magnitude)));
     return y.value < 0 ? Real(1) / value : value;
   }
   if (whole && magnitude < kWholeOddLimit && x.value < 0) {

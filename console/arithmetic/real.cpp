@@ -1,6 +1,5 @@
 #include "console/arithmetic/real.h"
 
-#include <cmath>
 #include <optional>
 
 #include "console/arithmetic/discarded.h"
@@ -14,7 +13,7 @@ namespace {
 std::optional<Real> operandFailure(Real a, Real b) {
   if (a.failed()) return passedOn(a);
   if (b.failed()) return passedOn(b);
-  if (std::isnan(a.value) || std::isnan(b.value)) return discarded(failure::kInvalid);
+  if (isNan(a.value) || isNan(b.value)) return discarded(failure::kInvalid);
   return std::nullopt;
 }
 
@@ -22,8 +21,8 @@ std::optional<Real> operandFailure(Real a, Real b) {
 // operands: a NaN result is the operation's invalid case, an infinity made
 // from finite operands is an overflow.
 Real judged(Working result, Real a, Real b, std::uint16_t invalidNumber) {
-  if (std::isnan(result)) return discarded(invalidNumber);
-  if (std::isinf(result) && std::isfinite(a.value) && std::isfinite(b.value)) {
+  if (isNan(result)) return discarded(invalidNumber);
+  if (isInfinite(result) && isFinite(a.value) && isFinite(b.value)) {
     return discarded(failure::kOverflow);
   }
   return result;
@@ -49,7 +48,7 @@ Real operator*(Real a, Real b) {
 Real operator/(Real a, Real b) {
   if (auto failed = operandFailure(a, b)) return *failed;
   // A finite non-zero over zero would give an infinity that is no overflow.
-  if (b.value == 0 && a.value != 0 && std::isfinite(a.value)) {
+  if (isZero(b.value) && !isZero(a.value) && isFinite(a.value)) {
     return discarded(failure::kDivisionByZero);
   }
   return judged(a.value / b.value, a, b, failure::kDivisionByZero);
@@ -57,7 +56,7 @@ Real operator/(Real a, Real b) {
 
 Real operator-(Real a) {
   if (a.failed()) return passedOn(a);
-  if (std::isnan(a.value)) return discarded(failure::kInvalid);
+  if (isNan(a.value)) return discarded(failure::kInvalid);
   return -a.value;
 }
 

@@ -13,7 +13,7 @@ namespace loadcoil {
 // written left to right reports its first failure whatever the compiler
 // reorders, and the checked store that ends the formula records it.
 struct Real {
-  Working value = 0;
+  Working value;
   std::uint16_t failure = failure::kNone;
   // Where sqrt or power stopped the run (0 for every other failure): the
   // error stop prints this position instead of that of the check.

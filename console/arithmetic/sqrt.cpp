@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "console/arithmetic/discarded.h"
 #include "console/arithmetic/functions.h"
 
@@ -9,9 +7,9 @@ Real sqrt(Real x, Position position) {
   // A failed value is no longer a number below zero: it travels on to the
   // check that reports its failure.
   if (x.failed()) return passedOn(x);
-  if (std::isnan(x.value)) return discarded(failure::kInvalid);
+  if (isNan(x.value)) return discarded(failure::kInvalid);
   if (x.value < 0) return discarded(failure::kInvalid, position);
-  return Real(std::sqrt(x.value));
+  return Real(squareRoot(x.value));
 }
 
 }  // namespace loadcoil

@@ -1,6 +1,7 @@
 #include "console/screen/output.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace loadcoil {
 namespace {
@@ -15,7 +16,8 @@ void scrollWindow(TextScreen& out) {
   const int last = windowLastLine(out);
   // The lines are stored one after another, so lines 2 to 24 move as one block.
   Cell* const window = &screen.at(1, 1);
-  std::copy(window + screen.width(), window + last * screen.width(), window);
+  std::copy(window + screen.width(), window + static_cast<std::ptrdiff_t>(last) * screen.width(),
+            window);
   std::fill(&screen.at(last, 1), &screen.at(last, 1) + screen.width(),
             Cell{' ', out.state.textAttribute});
 }

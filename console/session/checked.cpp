@@ -1,7 +1,5 @@
 #include "console/session/checked.h"
 
-#include <cmath>
-
 #include "console/session/error_stop.h"
 
 namespace loadcoil {
@@ -21,7 +19,7 @@ void check(Console& console, Position position) {
 
 void checkedStore(Console& console, Field& field, Real value, Position position) {
   console.failure.record(value.failure, value.stopPosition);
-  if (std::isnan(value.value)) console.failure.record(failure::kInvalid);
+  if (isNan(value.value)) console.failure.record(failure::kInvalid);
   const FieldRounding rounded = roundedToField(value.value);
   if (rounded.overflow) console.failure.record(failure::kOverflow);
   FieldStore::write(field, rounded.bits);
@@ -31,7 +29,7 @@ void checkedStore(Console& console, Field& field, Real value, Position position)
 Comparison checkedCompare(Console& console, Real a, Real b, Position position) {
   console.failure.record(a.failure, a.stopPosition);
   console.failure.record(b.failure, b.stopPosition);
-  if (std::isnan(a.value) || std::isnan(b.value)) console.failure.record(failure::kInvalid);
+  if (isNan(a.value) || isNan(b.value)) console.failure.record(failure::kInvalid);
   check(console, position);
   if (a.value < b.value) return Comparison::below;
   if (a.value > b.value) return Comparison::above;

@@ -23,7 +23,7 @@ void errorStop(Console& console, std::uint16_t number, Position position) {
   endOfLine(console);
   characterOutput(console,
                   "Error" + signedDecimal(number) + " at pgm-ctr:" + signedDecimal(position));
-  throw RunEnded{};
+  throw RunEnded{.byErrorStop = true};
 }
 
 }  // namespace loadcoil

@@ -9,7 +9,7 @@ namespace loadcoil {
 
 // Writes "Error" n " at pgm-ctr:" position after an end of line (the failure
 // record's number, if set, replaces n; the record is cleared) and ends the run
-// by throwing RunEnded.
+// by throwing RunEnded, marked as an error stop.
 [[noreturn]] void errorStop(Console& console, std::uint16_t number, Position position);
 
 }  // namespace loadcoil

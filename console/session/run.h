@@ -8,10 +8,18 @@ namespace loadcoil {
 
 // Thrown to end the run from anywhere below the dialogue (the error stop, a
 // platform whose input is gone); runSession catches it.
-struct RunEnded {};
+struct RunEnded {
+  bool byErrorStop = false;  // the run failed, as opposed to ending by its input
+};
+
+// The exit statuses a run itself can give.
+inline constexpr int kExitNormal = 0;
+inline constexpr int kExitErrorStop = 1;
 
 // Runs the dialogue, then ends the run as every end does: the cursor is shown
-// at the output position and the platform finishes. Returns the exit status.
+// at the output position and the platform finishes. Returns the exit status:
+// kExitErrorStop after an error stop, kExitNormal otherwise. What the
+// platform's finish() throws passes through.
 int runSession(Console& console, const std::function<void(Console&)>& dialogue);
 
 }  // namespace loadcoil
