@@ -53,7 +53,10 @@ FieldRounding roundedToField(Working value) {
     // one, then let the narrower range decide overflow, underflow and the
     // subnormals, with the first rounding's direction to avoid a second.
     const ExponentRange range(extended::kMinExponent, extended::kMaxExponent);
-    int ternary = mpfr_set(rounded, Extended(value).get(), MPFR_RNDN);
+    // Named: mpfr_set is a macro whose statement expression would read a
+    // temporary's significand after the temporary has gone.
+    Extended source(value);
+    int ternary = mpfr_set(rounded, source.get(), MPFR_RNDN);
     const ExponentRange fieldRange(kFieldMinExponent, kFieldMaxExponent);
     ternary = mpfr_check_range(rounded, ternary, MPFR_RNDN);
     mpfr_subnormalize(rounded, ternary, MPFR_RNDN);
@@ -72,7 +75,8 @@ std::optional<Field> nextCount(Field counter) {
   if (whole) {
     const std::uint64_t next = toUnsigned(value) + 1;
     const int top = std::bit_width(next) - 1;  // next = 1.f * 2^top, top <= 24
-    const auto fraction = static_cast<std::uint32_t>((next << (23 - top)) & 0x7fffff);
+    // Shifted up first, so that next = 2^24 (top 24) needs no negative shift.
+    const auto fraction = static_cast<std::uint32_t>(((next << 23) >> top) & 0x7fffff);
     Field advanced;
     advanced.bits_ = static_cast<std::uint32_t>(top + 127) << 23 | fraction;
     return advanced;
