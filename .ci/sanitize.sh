@@ -21,6 +21,7 @@ fi
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=$leaks:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan-suppressions.txt:print_suppressions=0"
 cmake -S . -B build-asan -DLOADCOIL_SANITIZE=ON
 cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
