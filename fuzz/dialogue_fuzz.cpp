@@ -1,10 +1,12 @@
 // A whole dialogue on the virtual platform, with the input's bytes as keys,
 // runs to its end without a crash or undefined behaviour, keeps the output
-// position and the cursor on the screen and leaves line 25 blank. The run
+// position and the cursor on the screen, leaves line 25 blank, and ends
+// normally or by the error stop, whose message then stands on the last line. The run
 // ends when the keys run out, or after a bounded number of screen updates,
 // since a sketch can take billions of them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calculator/calculator.h"
 #include "console/session/console.h"
@@ -66,8 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loadcoil::CalcValues values;
     loadcoil::runCalculator(c, values);
   });
-  check(status == 0, "every run ends with status 0");
   check(platform.finished(), "every run finishes the platform");
-  check(platform.rows()[Screen::kHeight - 1].empty(), "line 25 stays blank");
+  const std::vector<std::string> rows = platform.rows();
+  check(rows[Screen::kHeight - 1].empty(), "line 25 stays blank");
+  check(status == loadcoil::kExitNormal || status == loadcoil::kExitErrorStop,
+        "a run ends normally or by the error stop");
+  if (status == loadcoil::kExitErrorStop) {
+    std::string last;
+    for (const std::string& row : rows) {
+      if (!row.empty()) last = row;
+    }
+    check(last.rfind("Error ", 0) == 0 && last.find(" at pgm-ctr: ") != std::string::npos,
+          "an error stop leaves its message on the last line");
+  }
   return 0;
 }
