@@ -24,4 +24,6 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan-suppressions.txt:print_suppressions=0"
 cmake -S . -B build-asan -DLOADCOIL_SANITIZE=ON
 cmake --build build-asan -j"$(nproc)"
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+# The long tests repeat the short ones' code at the loop limits for minutes
+# under the sanitizers; the main build runs them.
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE long
