@@ -72,11 +72,15 @@ void native(benchmark::State& state, Operation operation) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void SoftwareAdd(benchmark::State& s) { software(s, [](Working a, Working b) { return a + b; }); }
+void SoftwareAdd(benchmark::State& s) {
+  software(s, [](Working a, Working b) { return a + b; });
+}
 void SoftwareMultiply(benchmark::State& s) {
   software(s, [](Working a, Working b) { return a * b; });
 }
-void SoftwareDivide(benchmark::State& s) { software(s, [](Working a, Working b) { return a / b; }); }
+void SoftwareDivide(benchmark::State& s) {
+  software(s, [](Working a, Working b) { return a / b; });
+}
 void SoftwareSqrt(benchmark::State& s) {
   software(s, [](Working a, Working) { return squareRoot(a); });
 }
@@ -91,16 +95,24 @@ void SoftwareCheckedMultiply(benchmark::State& s) {
   software(s, [](Working a, Working b) { return (Real(a) * Real(b)).value; });
 }
 
-void NativeAdd(benchmark::State& s) { native(s, [](long double a, long double b) { return a + b; }); }
+void NativeAdd(benchmark::State& s) {
+  native(s, [](long double a, long double b) { return a + b; });
+}
 void NativeMultiply(benchmark::State& s) {
   native(s, [](long double a, long double b) { return a * b; });
 }
 void NativeDivide(benchmark::State& s) {
   native(s, [](long double a, long double b) { return a / b; });
 }
-void NativeSqrt(benchmark::State& s) { native(s, [](long double a, long double) { return sqrtl(a); }); }
-void NativeLn(benchmark::State& s) { native(s, [](long double a, long double) { return logl(a); }); }
-void NativeTan(benchmark::State& s) { native(s, [](long double a, long double) { return tanl(a); }); }
+void NativeSqrt(benchmark::State& s) {
+  native(s, [](long double a, long double) { return sqrtl(a); });
+}
+void NativeLn(benchmark::State& s) {
+  native(s, [](long double a, long double) { return logl(a); });
+}
+void NativeTan(benchmark::State& s) {
+  native(s, [](long double a, long double) { return tanl(a); });
+}
 
 BENCHMARK(SoftwareAdd);
 BENCHMARK(NativeAdd);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "scripted_platform.h"
 #include "calculator/calculator.h"
 #include "calculator/coil_sketch.h"
 #include "console/arithmetic/number_conversion.h"
@@ -12,6 +11,7 @@
 #include "console/screen/output.h"
 #include "console/session/checked.h"
 #include "console/session/console.h"
+#include "scripted_platform.h"
 
 namespace loadcoil::bench {
 namespace {

@@ -27,8 +27,8 @@ bool isMiddleRow(Console& console, const CalcValues& v, Real row, Position posit
 
 // A counted loop whose body prints one character: step by step, or as one
 // run of identical items whose cost the screen bounds.
-void printCountedRun(Console& console, Field limit, Position startPosition,
-                     Position nextPosition, char glyph, SketchDrawing drawing) {
+void printCountedRun(Console& console, Field limit, Position startPosition, Position nextPosition,
+                     char glyph, SketchDrawing drawing) {
   if (drawing == SketchDrawing::stepByStep) {
     const std::string item(1, glyph);
     countedLoop(console, limit, startPosition, nextPosition,
@@ -101,9 +101,8 @@ void drawCoilSketch(Console& console, const CalcValues& v, SketchDrawing drawing
   endOfLine(console);
   drawFeedRow(console, v, drawing);
   if (drawing == SketchDrawing::stepByStep) {
-    countedLoop(console, v.coilDiameter, 1163, 1405, [&](Field row) {
-      drawCoilRow(console, v, row, SketchDrawing::stepByStep);
-    });
+    countedLoop(console, v.coilDiameter, 1163, 1405,
+                [&](Field row) { drawCoilRow(console, v, row, SketchDrawing::stepByStep); });
   } else {
     drawCoilRowsAtScreenLimit(console, v);
   }

@@ -19,7 +19,8 @@ namespace {
 bool hasCapability(const char* name) {
   const char* value = tigetstr(name);
   // tigetstr marks a name that is no string capability with (char*)-1.
-  return value != nullptr && value != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+  return value != nullptr &&
+         value != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 // What undoes curses mode on this terminal, for the crash path that cannot call ncurses.

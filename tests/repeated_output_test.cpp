@@ -68,14 +68,14 @@ void expectSameAsSingleItems(int width, const Start& start, std::uint64_t count)
 
 TEST(RepeatedOutputTest, EndsExactlyAsSingleItemsWouldFromEveryKindOfStart) {
   const Start starts[] = {
-      {"top left corner", 1, 1},         {"mid-line", 10, 37},
+      {"top left corner", 1, 1},          {"mid-line", 10, 37},
       {"last column of line 23", 23, 80}, {"start of the last line", 24, 1},
       {"end of the last line", 24, 79},   {"a deferred scroll pending", 24, 1, true},
   };
   // Around a line (80), the rest of the window (24 lines of 80 = 1920) and
   // beyond, where only the last screenful survives.
-  const std::uint64_t counts[] = {0,    1,    2,    43,   44,   72,   73,   74,    79,   80,
-                                  81,   159,  160,  161,  1839, 1840, 1841, 1919,  1920, 1921,
+  const std::uint64_t counts[] = {0,    1,    2,    43,   44,   72,   73,   74,    79,    80,
+                                  81,   159,  160,  161,  1839, 1840, 1841, 1919,  1920,  1921,
                                   1999, 2000, 2001, 3840, 3841, 3919, 5000, 77777, 100003};
   for (const Start& start : starts) {
     for (std::uint64_t count : counts) {

@@ -35,8 +35,8 @@ void printRepeated(TextScreen& out, std::uint8_t byte, std::uint64_t count) {
   }
 
   // Cells from the output position to the end of the window.
-  const std::uint64_t room =
-      static_cast<std::uint64_t>(last - state.outputLine) * width + (width - state.outputColumn + 1);
+  const std::uint64_t room = static_cast<std::uint64_t>(last - state.outputLine) * width +
+                             (width - state.outputColumn + 1);
   if (count <= room) {
     const char one = static_cast<char>(byte);
     for (std::uint64_t i = 0; i < count; ++i) printStringItem(out, std::string_view(&one, 1));

@@ -23,7 +23,8 @@ class Screen {
   // The PC text modes have 25 lines of 80 (or 40) columns.
   static constexpr int kHeight = 25;
 
-  explicit Screen(int width = 80) : width_(width), cells_(static_cast<std::size_t>(width) * kHeight) {}
+  explicit Screen(int width = 80)
+      : width_(width), cells_(static_cast<std::size_t>(width) * kHeight) {}
 
   int width() const { return width_; }
   int height() const { return kHeight; }

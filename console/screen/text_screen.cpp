@@ -15,6 +15,8 @@ CursorView TextScreen::cursor() const {
   return {state.outputLine, column, !state.cursorHidden, state.cursorShape};
 }
 
-void TextScreen::show() { display.update(screen, cursor()); }
+void TextScreen::show() {
+  display.update(screen, cursor());
+}
 
 }  // namespace loadcoil

@@ -13,7 +13,7 @@ constexpr float kAbove = 16777218;  // the next float above 2^24
 // row and the rows themselves; 2^25 puts the middle row on the last pass.
 TEST(SketchLimitsTest, ScreenLimitDrawingMatchesStepByStepAtTheCountersLimit) {
   const SketchCoil coils[] = {
-      {kBelow, 3, 1}, {kAt, 3, 1}, {kAbove, 3, 1}, {0, kBelow, 1},       {0, kAbove, 1},
+      {kBelow, 3, 1}, {kAt, 3, 1}, {kAbove, 3, 1}, {0, kBelow, 1},      {0, kAbove, 1},
       {0, 2, kBelow}, {0, 2, kAt}, {0, 2, kAbove}, {0, 0, 33554432.0f}, {kBelow, kBelow, 3},
   };
   for (const SketchCoil& coil : coils) expectBothDrawingsEqual(coil);
