@@ -46,7 +46,7 @@ for target in "${targets[@]}"; do
     -DLOADCOIL_BUILD_BENCHMARKS=OFF -DLOADCOIL_BUILD_FUZZERS=OFF > /dev/null
   cmake --build "build-$name" -j "$jobs"
   # The long cases (step-by-step sketches at 2^24, the x87 oracle) run natively only.
-  ctest --test-dir "build-$name" -j "$jobs" -LE long --output-on-failure
+  ctest --test-dir "build-$name" -j "$jobs" -LE long --timeout 300 --output-on-failure
   emulator=qemu-aarch64
   [ "$name" = armhf ] && emulator=qemu-arm
   programs+=("$emulator -L /usr/$triple build-$name/loadcoil")
