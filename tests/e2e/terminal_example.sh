@@ -9,49 +9,7 @@ set -eu
 program=$(realpath "$1")
 expected=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
-socket="loadcoil-e2e-$$"
-
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# The pane's rows, trailing blanks trimmed by tmux, trailing empty rows dropped.
-screen() {
-  tm capture-pane -p -t t | awk '{ row[NR] = $0 } length($0) > 0 { last = NR }
-    END { for (i = 1; i <= last; i++) print row[i] }'
-}
-
-# Polls until the pane shows exactly the rows of file $1, for at most 10 s.
-wait_for_screen() {
-  tries=0
-  while [ $tries -lt 500 ]; do
-    screen > "$work/screen"
-    if cmp -s "$work/screen" "$1"; then return 0; fi
-    tries=$((tries + 1))
-    sleep 0.02
-  done
-  diff "$1" "$work/screen" >&2 || true
-  fail "the screen did not become $(basename "$1")"
-}
-
-wait_for_file() {
-  tries=0
-  while [ ! -s "$1" ] && [ $tries -lt 500 ]; do
-    tries=$((tries + 1))
-    sleep 0.02
-  done
-  [ -s "$1" ] || fail "$(basename "$1") was not written"
-}
-
-command -v tmux > /dev/null || fail "tmux is not installed"
+. "$expected/tmux_pane.sh"
 
 cat > "$work/pane.sh" << PANE
 stty -g > "$work/modes-before"
@@ -64,16 +22,16 @@ tm new-session -d -s t -x 80 -y 25 "env LANG=C.UTF-8 sh '$work/pane.sh'"
 
 # The banner and the first question, waiting for its answer.
 { head -n 9 "$expected/ten_metre_whip_first_pass.txt"; echo "Antennenlänge (m)     ?"; } > "$work/start"
-wait_for_screen "$work/start"
+wait_for_screen t "$work/start"
 [ "$(tm display -p -t t '#{cursor_x} #{cursor_y} #{cursor_flag}')" = "24 9 1" ] ||
   fail "the cursor does not wait visibly after the first prompt"
 
 tm send-keys -t t 1 0 Enter 2 Enter 3 . 6 Enter 5 0 Enter 1 0 Enter 5 Enter
-wait_for_screen "$expected/ten_metre_whip_first_pass.txt"
+wait_for_screen t "$expected/ten_metre_whip_first_pass.txt"
 [ "$(tm display -p -t t '#{cursor_flag}')" = 0 ] || fail "the cursor shows at the menu"
 
 tm send-keys -t t b
-wait_for_screen "$expected/ten_metre_whip_sketch.txt"
+wait_for_screen t "$expected/ten_metre_whip_sketch.txt"
 
 tm send-keys -t t n
 wait_for_file "$work/status"
@@ -82,5 +40,5 @@ wait_for_file "$work/modes-after"
 cmp -s "$work/modes-before" "$work/modes-after" || fail "the terminal modes changed"
 [ "$(tm display -p -t t '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
   fail "the terminal is not back on its normal screen with the cursor shown"
-wait_for_screen "$expected/ten_metre_whip_final.txt"
+wait_for_screen t "$expected/ten_metre_whip_final.txt"
 echo "PASS"
