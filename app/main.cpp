@@ -97,8 +97,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
 int run(const loadcoil::PlatformOptions& options) {
   std::unique_ptr<loadcoil::Platform> platform = loadcoil::openPlatform(options);
   if (!platform) return kExitTrouble;
-  loadcoil::Console console(*platform);
-  return loadcoil::runSession(console, [](loadcoil::Console& c) {
+  return loadcoil::runSession(*platform, [](loadcoil::Console& c) {
     loadcoil::CalcValues values;
     loadcoil::runCalculator(c, values);
   });

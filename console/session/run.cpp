@@ -1,5 +1,7 @@
 #include "console/session/run.h"
 
+#include <optional>
+
 namespace loadcoil {
 
 int runSession(Console& console, const std::function<void(Console&)>& dialogue) {
@@ -13,6 +15,17 @@ int runSession(Console& console, const std::function<void(Console&)>& dialogue) 
   console.state.cursorHidden = false;
   console.platform.finish(console.screen, console.cursor());
   return status;
+}
+
+int runSession(Platform& platform, const std::function<void(Console&)>& dialogue) {
+  std::optional<Console> console;
+  try {
+    console.emplace(platform);
+  } catch (const RunEnded&) {
+    platform.finish(Screen(platform.columns()), platform.startCursor());
+    return kExitNormal;
+  }
+  return runSession(*console, dialogue);
 }
 
 }  // namespace loadcoil

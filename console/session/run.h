@@ -22,4 +22,9 @@ inline constexpr int kExitErrorStop = 1;
 // platform's finish() throws passes through.
 int runSession(Console& console, const std::function<void(Console&)>& dialogue);
 
+// The same on a console taken over from the platform here. Taking over shows
+// the screen once, and a platform may end the run right there (a signal that
+// came during start-up); the platform then finishes on the screen as found.
+int runSession(Platform& platform, const std::function<void(Console&)>& dialogue);
+
 }  // namespace loadcoil
